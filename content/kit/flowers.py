@@ -1,0 +1,64 @@
+"""The fourteen flowers: each one's colours, blossom, bud and loose petal. All are centred on the origin."""
+
+from functools import cache
+from typing import Callable, NamedTuple
+
+from kit import blossoms, palette, plants, svg
+from kit.palette import Tones
+
+
+class Species(NamedTuple):
+    tones: Tones
+    form: str
+    blossom: Callable[[Tones], str]
+
+
+SPECIES = {
+    "rose": Species(palette.RED, "cupped", blossoms.rose),
+    "cherry": Species(palette.PINK, "notched", blossoms.cherry),
+    "sunflower": Species(palette.YELLOW, "pointed", blossoms.sunflower),
+    "forget_me_not": Species(palette.BLUE, "round", blossoms.forget_me_not),
+    "pansy": Species(palette.PURPLE, "round", blossoms.pansy),
+    "daisy": Species(palette.WHITE, "strap", blossoms.daisy),
+    "marigold": Species(palette.ORANGE, "frilled", blossoms.marigold),
+    "tulip": Species(palette.CORAL, "cupped", blossoms.tulip),
+    "lotus": Species(Tones("#ffffff", "#ffb4dc", "#f0509e", "#a0286c"), "pointed", blossoms.lotus),
+    "lily": Species(Tones("#ffffff", "#fff8d2", "#f2d45a", "#8f7a1e"), "pointed", blossoms.lily),
+    "morning_glory": Species(palette.INDIGO, "round", blossoms.morning_glory),
+    "dahlia": Species(palette.MAGENTA, "pointed", blossoms.dahlia),
+    "hydrangea": Species(palette.TEAL, "cupped", blossoms.hydrangea),
+    "poinsettia": Species(Tones("#ff7060", "#e01c24", "#a00c1c", "#5c0612"), "pointed", blossoms.poinsettia),
+}
+
+# Block skin n is SKINS[n - 1].
+SKINS = tuple(SPECIES)
+
+
+@cache
+def _blossom(name, tones):
+    return svg.shared(SPECIES[name].blossom(tones or SPECIES[name].tones))
+
+
+def flower(name, radius, tones=None):
+    """The open flower, in its own colours unless given others."""
+    return svg.place(_blossom(name, tones), scale=radius / 50)
+
+
+def bud(name, radius, tones=None):
+    """The flower before it opens, seen from above, without leaves."""
+    tones = tones or SPECIES[name].tones
+    return svg.place([blossoms.whorl(6, 50, 44, tones, SPECIES[name].form), blossoms.rose_heart(32, tones)],
+                     scale=radius / 50)
+
+
+def loose_petal(name, length):
+    """One fallen petal."""
+    species = SPECIES[name]
+    width = length * (0.45 if species.form in ("strap", "pointed") else 0.75)
+    return svg.place(plants.petal(length, width, species.tones, species.form), y=length / 2)
+
+
+def posy(name, radius, turn=0, tones=None):
+    """The flower on three leaves, which reach 1.5 times its radius."""
+    leaves = [svg.place(plants.leaf(radius * 1.5, radius * 0.8), turn=turn + angle) for angle in (-115, 10, 120)]
+    return svg.join(leaves, flower(name, radius, tones))
