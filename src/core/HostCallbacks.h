@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+/// What a host may tell the game. Except for the first, each may be called from any thread at any time, and acts
+/// in the next frame.
+namespace petaloom::callbacks {
+
+/// The argument of the host's `ShowADs` that asks for a reward video.
+constexpr int AD_KIND_REWARD_VIDEO = 7;
+/// The only result of `RewardTypeCall` that pays.
+constexpr int AD_RESULT_REWARDED = 3;
+
+/// The answer to `getLocaleInfo`, given from inside that call.
+void fnCurrentCountry(const std::string& code);
+
+void getDeviceMemorySize(int memoryClass);
+void GoogleConnectedCall();
+void GoogleDisConnectedCall();
+/// The answer to `getAdId`; the game goes on to `SendMail`.
+void ReciveAdId(const std::string& id, const std::string& version);
+void RewardTypeCall(int result);
+
+// Hosts make these calls too; the game only logs them.
+void StartPlaySoundBG();
+void CompleteAD();
+void PlayIntroAction();
+void fnAchievementUnlock(const std::string& id);
+void fnResume();
+
+}  // namespace petaloom::callbacks

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <array>
+
+/// What a publisher sets for a release of the game.
+namespace petaloom::settings {
+
+constexpr const char* kLeaderboardId = "petaloom.best-score";
+/// From the lowest score to the highest.
+constexpr std::array kAchievementIds = {"petaloom.score-100",  "petaloom.score-300", "petaloom.score-500",
+                                        "petaloom.score-700",  "petaloom.score-900", "petaloom.score-1100",
+                                        "petaloom.score-1300", "petaloom.score-1500"};
+constexpr const char* kSupportAddress = "support@quadrivo.example";
+constexpr const char* kStoreLink = "https://quadrivo.example/petaloom";
+
+}  // namespace petaloom::settings

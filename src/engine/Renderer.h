@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/Ref.h"
+
+namespace engine {
+
+/// Pixels in memory: RGBA bytes with premultiplied alpha, top row first.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+/// A picture that a renderer can draw. It must not outlive the renderer that made it.
+class Texture {
+public:
+    explicit Texture(Size size) : _size(size) {}
+    virtual ~Texture() = default;
+
+    Size size() const { return _size; }
+
+private:
+    Size _size;
+};
+
+/// Textures and vertex colours are premultiplied, which keeps dark fringes off scaled pictures.
+enum class BlendMode {
+    Normal,      ///< source + screen * (1 - source alpha)
+    Add,         ///< source + screen
+    AddSquared,  ///< source * source + screen
+};
+
+/// Positions are design units from the top-left corner of the visible area, y down.
+struct Vertex {
+    Vec2 position;
+    Color color;
+    Vec2 uv;
+};
+
+/// One frame, back to front.
+struct DrawList {
+    /// A run of triangles that one draw call takes. Its indices count from its first vertex.
+    struct Batch {
+        const Texture* texture = nullptr;
+        BlendMode blend = BlendMode::Normal;
+        std::optional<Rect> clip;  ///< In the space of the vertices: its origin is its top-left corner.
+        int firstVertex = 0;
+        int vertexCount = 0;
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
+
+    Size size;  ///< The visible area.
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Batch> batches;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    /// Decodes a PNG file; null when the bytes are not one.
+    virtual Ref<Texture> decodeTexture(std::string_view png) = 0;
+    virtual Ref<Texture> createTexture(const Image& image) = 0;
+    /// How many device pixels wide the visible area is shown, so that text can be made sharp for it.
+    virtual int outputWidth() const = 0;
+    /// Clears to black and draws the list, scaled to fit the output. Showing the result is up to the caller.
+    virtual void draw(const DrawList& list) = 0;
+};
+
+}  // namespace engine
