@@ -3,31 +3,36 @@
 from functools import cache
 from typing import Callable, NamedTuple
 
-from kit import blossoms, palette, plants, svg
+from kit import blossoms, buds, palette, plants, svg
 from kit.palette import Tones
+
+LOTUS_PINK = Tones("#ffffff", "#ffb4dc", "#f0509e", "#a0286c")
+LILY_CREAM = Tones("#ffffff", "#fff8d2", "#f2d45a", "#8f7a1e")
+SCARLET = Tones("#ff7060", "#e01c24", "#a00c1c", "#5c0612")
 
 
 class Species(NamedTuple):
     tones: Tones
     form: str
     blossom: Callable[[Tones], str]
+    bud: Callable[[Tones], str]
 
 
 SPECIES = {
-    "rose": Species(palette.RED, "cupped", blossoms.rose),
-    "cherry": Species(palette.PINK, "notched", blossoms.cherry),
-    "sunflower": Species(palette.YELLOW, "pointed", blossoms.sunflower),
-    "forget_me_not": Species(palette.BLUE, "round", blossoms.forget_me_not),
-    "pansy": Species(palette.PURPLE, "round", blossoms.pansy),
-    "daisy": Species(palette.WHITE, "strap", blossoms.daisy),
-    "marigold": Species(palette.ORANGE, "frilled", blossoms.marigold),
-    "tulip": Species(palette.CORAL, "cupped", blossoms.tulip),
-    "lotus": Species(Tones("#ffffff", "#ffb4dc", "#f0509e", "#a0286c"), "pointed", blossoms.lotus),
-    "lily": Species(Tones("#ffffff", "#fff8d2", "#f2d45a", "#8f7a1e"), "pointed", blossoms.lily),
-    "morning_glory": Species(palette.INDIGO, "round", blossoms.morning_glory),
-    "dahlia": Species(palette.MAGENTA, "pointed", blossoms.dahlia),
-    "hydrangea": Species(palette.TEAL, "cupped", blossoms.hydrangea),
-    "poinsettia": Species(Tones("#ff7060", "#e01c24", "#a00c1c", "#5c0612"), "pointed", blossoms.poinsettia),
+    "rose": Species(palette.RED, "cupped", blossoms.rose, buds.rose),
+    "cherry": Species(palette.PINK, "notched", blossoms.cherry, buds.cherry),
+    "sunflower": Species(palette.YELLOW, "pointed", blossoms.sunflower, buds.sunflower),
+    "forget_me_not": Species(palette.BLUE, "round", blossoms.forget_me_not, buds.forget_me_not),
+    "pansy": Species(palette.PURPLE, "round", blossoms.pansy, buds.pansy),
+    "daisy": Species(palette.WHITE, "strap", blossoms.daisy, buds.daisy),
+    "marigold": Species(palette.ORANGE, "frilled", blossoms.marigold, buds.marigold),
+    "tulip": Species(palette.CORAL, "cupped", blossoms.tulip, buds.tulip),
+    "lotus": Species(LOTUS_PINK, "pointed", blossoms.lotus, buds.lotus),
+    "lily": Species(LILY_CREAM, "pointed", blossoms.lily, buds.lily),
+    "morning_glory": Species(palette.INDIGO, "round", blossoms.morning_glory, buds.morning_glory),
+    "dahlia": Species(palette.MAGENTA, "pointed", blossoms.dahlia, buds.dahlia),
+    "hydrangea": Species(palette.TEAL, "cupped", blossoms.hydrangea, buds.hydrangea),
+    "poinsettia": Species(SCARLET, "pointed", blossoms.poinsettia, buds.poinsettia),
 }
 
 # Block skin n is SKINS[n - 1].
@@ -44,11 +49,11 @@ def flower(name, radius, tones=None):
     return svg.place(_blossom(name, tones), scale=radius / 50)
 
 
-def bud(name, radius, tones=None):
-    """The flower before it opens, seen from above, without leaves."""
-    tones = tones or SPECIES[name].tones
-    return svg.place([blossoms.whorl(6, 50, 44, tones, SPECIES[name].form), blossoms.rose_heart(32, tones)],
-                     scale=radius / 50)
+def bud(name, radius, tones=None, turn=0):
+    """The flower before it opens, without leaves. However it is turned, its sheen stays at the top left."""
+    closed = svg.place(SPECIES[name].bud(tones or SPECIES[name].tones), turn=turn)
+    sheen = svg.place(svg.ellipse(0, 0, 21, 13, svg.haze("#ffffff", 0.5)), -12, -16, turn=-35)
+    return svg.place([closed, sheen], scale=radius / 50)
 
 
 def loose_petal(name, length):

@@ -77,6 +77,17 @@ def fan(length, count=5, spread=140, tones=LEAF, form="leaf"):
     return svg.join(svg.place(blade, scale=1 - 0.4 * abs(angle) / spread, turn=angle) for angle in angles)
 
 
+def frond(length, tones=YOUNG_LEAF, bend=28, pairs=9):
+    """A fern frond whose tip leans `bend` degrees to the right."""
+    leaflets = svg.shared(svg.mirrored(svg.place(leaf(length * 0.27, length * 0.105, tones), turn=62)))
+    shares = [index / pairs for index in range(pairs + 1)]
+    spine = [svg.polar(length * 0.9 * share ** 0.85, bend * share / 2) for share in shares]
+    return svg.join(svg.line(svg.smooth(spine, closed=False), tones.dark, length * 0.02),
+                    svg.place(leaf(length * 0.14, length * 0.06, tones), *spine[-1], turn=bend),
+                    (svg.place(leaflets, *point, 1.08 - 0.78 * share ** 1.5, bend * share)
+                     for point, share in reversed(list(zip(spine, shares))[1:])))
+
+
 def foliage(width, height, leaf_length=28, seed=0, layers=(DEEP_LEAF, LEAF, YOUNG_LEAF)):
     """A rounded clump of leaves about the origin: dark at its rim and foot, sunlit towards the top left."""
     chance = random.Random(seed)

@@ -1,0 +1,50 @@
+"""Each skin as a block (a bud on a square of leaves), as the flower it opens into, as a petal and as icons."""
+
+from string import ascii_lowercase
+
+from kit import flowers, plants, svg
+from kit.assets import picture
+from kit.palette import DEEP_LEAF, FIR, LEAF
+
+BLOCK_SIZE = 88
+FLOWER_SIZE = 80
+# The letter in a frame's name and how far that variant's bud is turned; "b" is the one in the tray.
+VARIANTS = {"b": 0, "c": 0, "d": 17, "e": -14}
+
+
+def _rosette(name, turn):
+    """Leaves that fill the tile to its corners, so that neighbouring blocks read as one piece."""
+    form, tones = ("holly", FIR) if name == "poinsettia" else ("leaf", LEAF)
+    return svg.join(svg.box(76, 76, DEEP_LEAF.dark, 18),
+                    svg.around(plants.leaf(45, 30, DEEP_LEAF.mixed(tones.base, 0.35)), 8, 22.5),
+                    svg.around(svg.place(plants.leaf(43, 37, tones, form), y=-13), 4, 45 + turn * 0.15))
+
+
+def _dew(x, y):
+    return svg.join(svg.circle(x + 0.5, y + 1, 3.8, DEEP_LEAF.line, fill_opacity=0.4),
+                    svg.circle(x, y, 3.5, svg.linear("#6fc890", "#e4fff4")),
+                    svg.circle(x - 1.1, y - 1.2, 1.1, "#ffffff"))
+
+
+def block(name, variant="b"):
+    turn = VARIANTS[variant]
+    return svg.join(_rosette(name, turn), variant == "d" and _dew(-29, -28),
+                    svg.shadow(flowers.bud(name, 34.5, turn=turn), 2.5, 2, 0.75, colour=DEEP_LEAF.line))
+
+
+def frames():
+    found = {}
+    for number, name in enumerate(flowers.SKINS, 1):
+        for variant in VARIANTS:
+            found[f"block_{variant}{number:02d}.png"] = svg.Drawing(BLOCK_SIZE, BLOCK_SIZE, block(name, variant))
+        found[f"eff_block{number:02d}_a.png"] = svg.Drawing(FLOWER_SIZE, FLOWER_SIZE,
+                                                            svg.shadow(flowers.flower(name, 36), 1, 1.2, 0.5))
+    return found
+
+
+def assets():
+    for number, (name, letter) in enumerate(zip(flowers.SKINS, ascii_lowercase), 1):
+        yield picture(f"Quadrivo/eff_petal_{letter}.png", 48, 48, flowers.loose_petal(name, 41))
+        yield picture(f"NewUI/icon/icon_block{number:02d}_a.png", 220, 220,
+                      svg.shadow(flowers.flower(name, 98), 3, 2.5))
+        yield picture(f"NewUI/icon/icon_block{number:02d}_c.png", 104, 104, svg.place(block(name), scale=1.16))

@@ -1,0 +1,95 @@
+"""Banks of leaves along the screen's edges, with the buds and flowers that open on them."""
+
+import math
+import random
+
+from kit import flowers, plants, svg
+from kit.assets import picture
+from kit.palette import DEEP_LEAF, FIR, LEAF, YOUNG_LEAF
+
+# The flowers of each border in the order of their file numbers, with their radii.
+BLOOMS = {
+    "up": (("cherry", 33), ("daisy", 28), ("rose", 37)),
+    "left": (("sunflower", 32), ("forget_me_not", 21), ("dahlia", 31)),
+    "right": (("lily", 32), ("marigold", 23)),
+    "down": (("pansy", 27), ("rose", 32), ("sunflower", 38), ("lotus", 34)),
+}
+ROW_TONES = ((DEEP_LEAF, DEEP_LEAF, FIR), (DEEP_LEAF, LEAF, LEAF), (LEAF, YOUNG_LEAF, LEAF), (LEAF, FIR, DEEP_LEAF))
+
+
+def bank(length, reach, leaf_length, seed):
+    """Rows of leaves growing up from y = 0, as high as `reach(t)` where t runs from -1 to 1 along the bank."""
+    chance = random.Random(seed)
+    spacing, row_step = leaf_length * 0.46, leaf_length * 0.4
+    places = [spacing * index - length / 2 for index in range(-1, int(length / spacing) + 2)]
+    heights = [reach(max(-1, min(1, 2 * x / length))) for x in places]
+    fern = svg.shared(plants.frond(leaf_length * 1.25))
+    rows = [svg.polygon([(places[0], 9), *((x, leaf_length * 0.7 - height) for x, height in zip(places, heights)),
+                         (places[-1], 9)], DEEP_LEAF.line)]
+    for row in range(int(max(heights) / row_step)):
+        blades = [svg.shared(plants.leaf(leaf_length, leaf_length * share, tones))
+                  for tones in ROW_TONES[row % len(ROW_TONES)] for share in (0.5, 0.68)]
+        leaves = []
+        for x, height in chance.sample(list(zip(places, heights)), len(places)):
+            size = chance.uniform(0.72, 1.05)
+            is_fern = row % 2 == 1 and chance.random() < 0.2
+            root = leaf_length * size - height + row * row_step + chance.uniform(0.05, 0.25) * leaf_length
+            leaves.append(svg.place(fern if is_fern else chance.choice(blades), x + chance.uniform(-0.4, 0.4) * spacing,
+                                    root, (size * chance.choice((-1, 1)), size), chance.uniform(-42, 42)))
+        rows.append(svg.shadow(leaves, 0, leaf_length * 0.06, 0.65, colour="#041c0e"))
+    return svg.join(rows)
+
+
+def _flowers_at(*places):
+    return svg.shadow([svg.place(flowers.flower(name, radius), x, y, turn=x) for name, radius, x, y in places], 2, 2, 0.6)
+
+
+def _side_reach(along):
+    """Low in the middle, where the logo needs the room on a narrow screen and the board needs it in play."""
+    return 84 + 44 * math.sin(min(abs(along) * 2.1, 1) * math.pi / 2) ** 2
+
+
+def _title_borders():
+    """These are drawn at twice their size."""
+    top = svg.place(bank(360, lambda along: 205 + 38 * along ** 2, 58, 1), y=-125, turn=180)
+    yield picture("UI/title_leaf_up.png", 360, 250, top,
+                  _flowers_at(("forget_me_not", 11, -150, 12), ("forget_me_not", 9, -135, -4), ("daisy", 12, 28, 8),
+                              ("marigold", 14, -60, -8), ("forget_me_not", 10, 140, 5), ("cherry", 12, 148, 70)))
+    bottom = svg.place(bank(360, lambda along: 146 + 38 * along ** 2, 58, 2), y=95)
+    yield picture("UI/title_leaf_down.png", 360, 190, bottom,
+                  _flowers_at(("daisy", 13, -155, 24), ("forget_me_not", 11, -8, -18), ("cherry", 13, 90, 28),
+                              ("forget_me_not", 10, 152, 18), ("daisy", 11, -82, -28)))
+    for side, turn, seed in (("left", 90, 3), ("right", -90, 4)):
+        yield picture(f"UI/title_leaf_{side}.png", 150, 640,
+                      svg.place(svg.place(bank(640, _side_reach, 50, seed), y=75), turn=turn))
+
+
+def _puzzle_borders():
+    """Part of each lies off the screen: 30 pixels of the upper one and 90 of the lower."""
+    top = svg.place(bank(720, lambda along: 84 + 14 * along ** 4, 62, 5), y=-55, turn=180)
+    yield picture("UI/leaf_main_up.png", 720, 110, top,
+                  _flowers_at(("cherry", 21, -300, -2), ("daisy", 15, -264, -10), ("forget_me_not", 14, -60, -8),
+                              ("marigold", 17, 120, -8), ("forget_me_not", 14, 262, -9), ("rose", 22, 300, -1)))
+    bottom = svg.place(bank(720, lambda along: 94 + 36 * along ** 2, 74, 6), y=22)
+    yield picture("UI/leaf_main_down.png", 720, 220, bottom,
+                  _flowers_at(("daisy", 22, -262, -12), ("sunflower", 38, -316, -34), ("forget_me_not", 18, -172, -26),
+                              ("cherry", 27, -132, -10), ("daisy", 19, -22, -8), ("pansy", 24, 22, -18),
+                              ("marigold", 23, 150, -12), ("forget_me_not", 16, 184, -30), ("cherry", 21, 264, -12),
+                              ("rose", 34, 314, -36)))
+
+
+def _blooms():
+    for side, blooms in BLOOMS.items():
+        for number, (name, radius) in enumerate(blooms, 1):
+            size = 2 * radius + 12
+            # The bud stays in place under its flower, so its leaves become the flower's.
+            leaves = svg.around(plants.leaf(radius * 1.3, radius * 0.72, YOUNG_LEAF), 3, number * 47)
+            yield picture(f"UI/title_bud_{side}{number:02d}.png", size * 1.25, size * 1.25,
+                          svg.shadow([leaves, flowers.bud(name, radius * 0.55)], 1.5, 1.5, 0.6))
+            yield picture(f"UI/title_flower_{side}{number:02d}.png", size, size, _flowers_at((name, radius, 0, -1)))
+
+
+def assets():
+    yield from _title_borders()
+    yield from _puzzle_borders()
+    yield from _blooms()
