@@ -5,6 +5,7 @@ from kit.assets import sheet
 
 
 def assets():
-    yield from sheet("Quadrivo/quadrivo.plist", {**blocks.frames(), **grid.frames()})
+    blooms = blocks.flower_frames()
+    yield from sheet("Quadrivo/quadrivo.plist", {**blocks.frames(), **blooms, **grid.frames()}, enlarged_frames=blooms)
     for module in (blocks, butterflies, grid, ground, lessons, saw):
         yield from module.assets()

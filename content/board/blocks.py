@@ -3,7 +3,7 @@
 from string import ascii_lowercase
 
 from kit import flowers, plants, svg
-from kit.assets import picture
+from kit.assets import enlarged, picture
 from kit.palette import DEEP_LEAF, FIR, LEAF
 
 BLOCK_SIZE = 88
@@ -15,9 +15,9 @@ VARIANTS = {"b": 0, "c": 0, "d": 17, "e": -14}
 def _rosette(name, turn):
     """Leaves that fill the tile to its corners, so that neighbouring blocks read as one piece."""
     form, tones = ("holly", FIR) if name == "poinsettia" else ("leaf", LEAF)
-    return svg.join(svg.box(76, 76, DEEP_LEAF.dark, 18),
-                    svg.around(plants.leaf(45, 30, DEEP_LEAF.mixed(tones.base, 0.35)), 8, 22.5),
-                    svg.around(svg.place(plants.leaf(43, 37, tones, form), y=-13), 4, 45 + turn * 0.15))
+    return svg.join(svg.box(78, 78, DEEP_LEAF.dark, 18),
+                    svg.around(plants.leaf(47, 32, DEEP_LEAF.mixed(tones.base, 0.35)), 8, 22.5),
+                    svg.around(svg.place(plants.leaf(38, 34, tones, form), y=-21), 4, 45 + turn * 0.15))
 
 
 def _dew(x, y):
@@ -28,18 +28,19 @@ def _dew(x, y):
 
 def block(name, variant="b"):
     turn = VARIANTS[variant]
-    return svg.join(_rosette(name, turn), variant == "d" and _dew(-29, -28),
-                    svg.shadow(flowers.bud(name, 34.5, turn=turn), 2.5, 2, 0.75, colour=DEEP_LEAF.line))
+    return svg.join(_rosette(name, turn), variant == "d" and _dew(-31, -30),
+                    svg.shadow(flowers.bud(name, 37.5, turn=turn), 2.5, 2, 0.75, colour=DEEP_LEAF.line))
 
 
 def frames():
-    found = {}
-    for number, name in enumerate(flowers.SKINS, 1):
-        for variant in VARIANTS:
-            found[f"block_{variant}{number:02d}.png"] = svg.Drawing(BLOCK_SIZE, BLOCK_SIZE, block(name, variant))
-        found[f"eff_block{number:02d}_a.png"] = svg.Drawing(FLOWER_SIZE, FLOWER_SIZE,
-                                                            svg.shadow(flowers.flower(name, 36), 1, 1.2, 0.5))
-    return found
+    return {f"block_{variant}{number:02d}.png": svg.Drawing(BLOCK_SIZE, BLOCK_SIZE, block(name, variant))
+            for number, name in enumerate(flowers.SKINS, 1) for variant in VARIANTS}
+
+
+def flower_frames():
+    blooms = (svg.shadow(flowers.flower(name, 36), 1, 1.2, 0.5) for name in flowers.SKINS)
+    return {f"eff_block{number:02d}_a.png": svg.Drawing(FLOWER_SIZE, FLOWER_SIZE, bloom)
+            for number, bloom in enumerate(blooms, 1)}
 
 
 def assets():
@@ -47,4 +48,5 @@ def assets():
         yield picture(f"Quadrivo/eff_petal_{letter}.png", 48, 48, flowers.loose_petal(name, 41))
         yield picture(f"NewUI/icon/icon_block{number:02d}_a.png", 220, 220,
                       svg.shadow(flowers.flower(name, 98), 3, 2.5))
-        yield picture(f"NewUI/icon/icon_block{number:02d}_c.png", 104, 104, svg.place(block(name), scale=1.16))
+        yield from enlarged(picture(f"NewUI/icon/icon_block{number:02d}_c.png", 104, 104,
+                                    svg.place(block(name), scale=1.16)))

@@ -1,7 +1,7 @@
 """The three butterflies that carry a cleared line's charge to the gauge, five frames of a wing beat each."""
 
 from kit import svg
-from kit.assets import picture
+from kit.assets import enlarged, picture
 from kit.palette import BLUE, INK, MAGENTA, ORANGE, PINK, TEAL, YELLOW, darker
 
 # The colours of each kind at the root and at the rim of its wings.
@@ -32,4 +32,5 @@ def butterfly(root, rim, spread):
 def assets():
     for kind, colours in enumerate(KINDS, 1):
         for frame, spread in enumerate(WING_SPREADS, 1):
-            yield picture(f"Effect/ani_butterfly_{kind:02d}_{frame:02d}.png", 50, 50, butterfly(*colours, spread))
+            path = f"Effect/ani_butterfly_{kind:02d}_{frame:02d}.png"
+            yield from enlarged(picture(path, 50, 50, butterfly(*colours, spread)))

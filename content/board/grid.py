@@ -60,7 +60,8 @@ def _as_added_light(*painted):
 def frames():
     landing = svg.box(72, 72, svg.radial((0.3, "#fff2c0", 0.5), (1, "#fff2c0", 0.8), radius=0.7), 12,
                       stroke="#fffbe8", stroke_width=3)
-    line = svg.glow(svg.box(69, 69, "#ffe36a", 7), "#ffc020", 4.5, strength=1.9)
+    sunlit = svg.radial("#fffbe0", "#ffd84a", radius=0.7)
+    line = svg.glow(svg.box(69, 69, sunlit, 7), "#ffc020", 4.5, strength=1.9)
     hint = svg.glow(svg.box(66, 66, "#8cffb0", 11, fill_opacity=0.25, stroke="#d8ffd0", stroke_width=4), "#50f070", 3)
     return {
         "tile_bright_one.png": svg.Drawing(TILE, TILE, landing),

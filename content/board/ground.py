@@ -8,7 +8,7 @@ import math
 import random
 
 from kit import flowers, plants, shapes, svg
-from kit.assets import picture
+from kit.assets import enlarged, picture
 from kit.palette import FIR, GRASS, PINK, RED, SNOW, SOIL, STONE, WHITE, mix
 
 WIDTH, HEIGHT = 720, 1280
@@ -53,8 +53,8 @@ def _around_bed(edge, *cover):
 
 
 def _patches(chance, colours, opacity):
-    return [svg.ellipse(x, y, chance.uniform(70, 150), chance.uniform(25, 50), svg.haze(chance.choice(colours), opacity))
-            for x, y in _outside_bed(chance, 46)]
+    return [svg.ellipse(x, y, chance.uniform(70, 150), chance.uniform(25, 50),
+                        svg.haze(chance.choice(colours), opacity)) for x, y in _outside_bed(chance, 46)]
 
 
 def _pebble(x, y, size):
@@ -90,22 +90,23 @@ def _holly():
 
 def _snow():
     chance = random.Random(12)
-    edge = svg.smooth([(x + chance.uniform(-3, 3), y + (4 if index % 2 else -4) + chance.uniform(-3, 3))
-                       for index, (x, y, _) in enumerate(_bed_edge(110, -2))])
+    edge = svg.smooth([(x, y) for x, y, _ in _bed_edge(80, 4)])
+    heaps = [svg.place(svg.ellipse(0, -3, chance.uniform(16, 36), chance.uniform(8, 14), SNOW.light), x, y, turn=facing)
+             for x, y, facing in _bed_edge(96, 3)]
     field = svg.linear((0, "#b4d0f0"), (0.14, SNOW.base), (0.73, SNOW.base), (1, "#a8c6ec"), end=(0, HEIGHT),
                        absolute=True)
     drift = svg.linear((0, "#ffffff", 0.85), (0.7, "#ffffff", 0))
     drifts = [svg.path(svg.smooth([(x, y + chance.uniform(-16, 16)) for x in range(-60, WIDTH + 150, 140)], False)
                        + "v90 H-60Z", drift) for y in (40, 115, 985, 1075, 1160, 1230)]
-    rim = svg.blur(svg.line(edge, mix(SNOW.dark, SNOW.line, 0.6), 11), 3.5)
+    bank = [svg.place(svg.silhouette(heaps, mix(SNOW.dark, SNOW.line, 0.3)), y=4), svg.blur(heaps, 1)]
     glints = [svg.place(shapes.sparkle(chance.uniform(5, 10), halo=None), x, y) for x, y in _outside_bed(chance, 70)]
     sprigs = [svg.place(_holly(), x, y, chance.uniform(0.7, 0.95), x)
               for x, y in ((70, 120), (400, 140), (640, 90), (300, 948), (470, 962), (110, 1150), (590, 1158))]
     return [_earth(chance), _around_bed(edge, svg.rect(0, 0, WIDTH, HEIGHT, field), _patches(chance, [SNOW.dark], 0.6),
-                                        drifts, rim, glints),
-            svg.shadow(sprigs, 3, 2.5, 0.4, colour="#3a5c98")]
+                                        drifts, glints),
+            bank, svg.shadow(sprigs, 3, 2.5, 0.4, colour="#3a5c98")]
 
 
 def assets():
     for path, ground in (("Quadrivo/bg.png", _lawn()), ("event/Christmas/Quadrivo/bg.png", _snow())):
-        yield picture(path, WIDTH / 2, HEIGHT / 2, svg.place(ground, scale=0.5), origin=svg.TOP_LEFT)
+        yield from enlarged(picture(path, WIDTH / 2, HEIGHT / 2, svg.place(ground, scale=0.5), origin=svg.TOP_LEFT))

@@ -45,8 +45,8 @@ def _skeleton():
             run.fade(clipping, (start, 1), (start + flight * 0.7, 1), (start + flight, 0, STEPPED))
         run.rotate(clipping, (0, 0), (RUN_TIME, chance.uniform(-1400, 1400)))
     saw.bone("body")
-    saw.part("shadow", svg.Drawing(170, 170, svg.circle(0, 0, 85, svg.radial((0.6, "#000000", 0.45), (1, "#000000", 0)))),
-             "body")
+    shade = svg.circle(0, 0, 85, svg.radial((0.6, "#000000", 0.45), (1, "#000000", 0)))
+    saw.part("shadow", svg.Drawing(170, 170, shade), "body")
     saw.part("blade", _blade(), "body")
     saw.part("hub", _hub(), "body")
     run.rotate("blade", (0, 0), (RUN_TIME, 1150)).move("body", *wave(RUN_TIME, (0, -1.5), (0, 1.5), 16))
@@ -55,7 +55,7 @@ def _skeleton():
 
 def _gust():
     def fading(colour, opacity):
-        return svg.linear((0, colour, opacity), (1, colour, 0), end=(1, 0))
+        return svg.linear((0, colour, 0), (0.16, colour, opacity), (1, colour, 0), end=(1, 0))
 
     streaks = [svg.path(f"M0,{y - width} Q{length / 2},{y - width} {length},{y * 0.7} Q{length / 2},{y + width} "
                         f"0,{y + width}Z", fading("#ffffff", 0.95))

@@ -51,9 +51,10 @@ def is_blank(png):
     return has_alpha and rows.count(0) == len(rows)
 
 
-def render(drawing):
+def render(drawing, zoom=1):
     """The drawing as PNG bytes."""
-    result = subprocess.run(["rsvg-convert", "--unlimited"], input=drawing.document().encode(), capture_output=True)
+    command = ["rsvg-convert", "--unlimited", f"--zoom={zoom}"]
+    result = subprocess.run(command, input=drawing.document().encode(), capture_output=True)
     if result.returncode != 0:
         raise BakeError(result.stderr.decode().strip())
     if is_blank(result.stdout) and drawing.body:
@@ -73,17 +74,28 @@ class Picture:
 
     path: str
     drawing: svg.Drawing
+    zoom: int = 1
 
     def recipe(self):
         return self.drawing.document()
 
     def produce(self):
-        return render(self.drawing)
+        return render(self.drawing, self.zoom)
 
 
 def picture(path, width, height, *body, **options):
     """Shorthand for a `Picture` of a new `svg.Drawing`."""
     return Picture(path, svg.Drawing(width, height, *body, **options))
+
+
+def _twin_path(path):
+    return path.removesuffix(".png") + "@2x.png"
+
+
+def enlarged(original):
+    """Yields a picture that the game draws enlarged, and the twin with twice the detail that the engine prefers."""
+    yield original
+    yield Picture(_twin_path(original.path), original.drawing, zoom=2)
 
 
 @dataclass
@@ -138,10 +150,14 @@ class Computed:
 
 
 class Page:
-    """One PNG that holds many named drawings; `places` has each one's top-left corner."""
+    """One PNG that holds many named drawings; `places` has each one's top-left corner.
 
-    def __init__(self, path, frames):
-        self.path, self.frames, self.places = path, frames, {}
+    With `detailed` frames it has twice the pixels. The other frames are only stretched, which keeps them smooth
+    where the game shrinks them.
+    """
+
+    def __init__(self, path, frames, detailed=()):
+        self.path, self.frames, self.detailed, self.places = path, frames, sorted(detailed), {}
         area = sum((frame.width + FRAME_GAP) * (frame.height + FRAME_GAP) for frame in frames.values())
         self.width = max(int(area ** 0.5 * 1.1), *(frame.width + 2 * FRAME_GAP for frame in frames.values()))
         x = y = self.height = FRAME_GAP
@@ -153,18 +169,19 @@ class Page:
             self.height = max(self.height, y + frame.height + FRAME_GAP)
 
     def recipe(self):
-        return repr(self.places) + "".join(frame.document() for frame in self.frames.values())
+        return repr((self.places, self.detailed)) + "".join(frame.document() for frame in self.frames.values())
 
     def produce(self):
         # A filter costs by the size of its canvas, so each frame is rendered alone and then pasted.
         with ThreadPoolExecutor(4) as threads:
             images = list(threads.map(self._pasted, self.frames))
-        return render(svg.Drawing(self.width, self.height, images, origin=svg.TOP_LEFT))
+        return render(svg.Drawing(self.width, self.height, images, origin=svg.TOP_LEFT), 2 if self.detailed else 1)
 
     def _pasted(self, name):
         frame = self.frames[name]
         try:
-            return embedded(render(frame), *self.places[name], frame.width, frame.height)
+            png = render(frame, 2 if name in self.detailed else 1)
+            return embedded(png, *self.places[name], frame.width, frame.height)
         except BakeError as error:
             raise BakeError(f"{name}: {error}") from error
 
@@ -173,10 +190,15 @@ def property_list(path, values):
     return File(path, plistlib.dumps(values))
 
 
-def sheet(path, frames):
-    """Yields a sprite sheet's property list at `path` and its PNG beside it; `frames` maps names to drawings."""
+def sheet(path, frames, enlarged_frames=()):
+    """Yields a sprite sheet's property list at `path` and its PNG beside it; `frames` maps names to drawings.
+
+    Naming the frames that the game draws enlarged adds a twin, as `enlarged` does for a picture.
+    """
     page = Page(str(PurePosixPath(path).with_suffix(".png")), frames)
     boxes = {name: {"frame": "{{%d,%d},{%d,%d}}" % (*page.places[name], frame.width, frame.height)}
              for name, frame in frames.items()}
     yield page
+    if enlarged_frames:
+        yield Page(_twin_path(page.path), frames, enlarged_frames)
     yield property_list(path, {"frames": boxes, "metadata": {"textureFileName": PurePosixPath(page.path).name}})

@@ -40,7 +40,7 @@ def rose_heart(radius, tones):
 
 
 def rose(tones):
-    return svg.join(whorl(6, 50, 49, tones, "cupped", veins=0), whorl(5, 40, 45, tones, "cupped", 30, veins=0),
+    return svg.join(whorl(7, 50, 39, tones, "heart", veins=0), whorl(5, 40, 42, tones, "heart", 20, veins=0),
                     svg.circle(0, 1, 36, svg.haze(tones.line)), rose_heart(27, tones))
 
 

@@ -11,13 +11,13 @@ from kit.shapes import ball
 
 
 def collar(count, width, tones, form, start=0, length=50):
-    paint = svg.linear((0, tones.light), (0.2, tones.base), (0.5, tones.dark))
+    paint = svg.linear((0, tones.light), (0.25, tones.base), (0.62, tones.dark))
     return whorl(count, length, width, tones, form, start, veins=0, paint=paint)
 
 
 def _seat(radius, tones):
     """The shade that a heart casts on its collar."""
-    return svg.circle(0, 0, radius * 1.3, svg.radial((0.7, tones.line, 0.6), (1, tones.line, 0)))
+    return svg.circle(0, 0, radius * 1.3, svg.radial((0.7, tones.line, 0.45), (1, tones.line, 0)))
 
 
 def furled(radius, count, tones, twist=50, stripe=None):
@@ -48,11 +48,11 @@ def _cushion(radius, tones):
 
 
 def rose(tones):
-    return svg.join(collar(5, 60, tones, "cupped"), _seat(35, tones), rose_heart(37, tones))
+    return svg.join(collar(6, 44, tones, "heart"), _seat(31, tones), rose_heart(34, tones))
 
 
 def cherry(tones):
-    return svg.join(collar(5, 50, tones, "notched"), furled(31, 5, tones), ball(0, 0, 5, tones.mixed("#e0206a", 0.6)))
+    return svg.join(collar(5, 44, tones, "notched", length=52), furled(29, 5, tones), ball(0, 0, 5, tones.mixed("#e0206a", 0.6)))
 
 
 def sunflower(tones):
@@ -62,12 +62,12 @@ def sunflower(tones):
 
 
 def forget_me_not(tones):
-    return svg.join(collar(5, 54, tones, "round"), furled(32, 5, tones, 30),
+    return svg.join(collar(5, 44, tones, "round"), furled(30, 5, tones, 30),
                     svg.around(svg.circle(0, -6.5, 4.6, "#ffffff"), 5), ball(0, 0, 6, YELLOW))
 
 
 def pansy(tones):
-    return svg.join(collar(4, 66, tones, "round", 45), furled(32, 4, tones, 60), ball(0, 0, 6, YELLOW))
+    return svg.join(collar(4, 53, tones, "heart", 45, 52), furled(30, 4, tones, 60), ball(0, 0, 6, YELLOW))
 
 
 def daisy(tones):
@@ -80,7 +80,7 @@ def marigold(tones):
 
 
 def tulip(tones):
-    return svg.join(collar(3, 80, tones, "cupped", 60), collar(3, 66, tones, "cupped", length=46),
+    return svg.join(collar(3, 44, tones, "cupped", 60, 43), collar(3, 58, tones, "cupped", length=54),
                     furled(32, 3, tones, 62, ORANGE.light))
 
 
@@ -100,7 +100,8 @@ def lily(tones):
 
 
 def morning_glory(tones):
-    return svg.join(collar(5, 62, tones, "pointed", length=53), furled(35, 5, tones, 85, "#ffffff"))
+    return svg.join(collar(5, 62, tones, "pointed", length=53), furled(33, 5, tones, 85),
+                    svg.around(svg.path("M0,0 Q-22,-6 -12,-27 Q-13,-11 0,-5Z", "#f0e4ff"), 5))
 
 
 def dahlia(tones):

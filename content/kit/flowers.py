@@ -19,7 +19,7 @@ class Species(NamedTuple):
 
 
 SPECIES = {
-    "rose": Species(palette.RED, "cupped", blossoms.rose, buds.rose),
+    "rose": Species(palette.RED, "heart", blossoms.rose, buds.rose),
     "cherry": Species(palette.PINK, "notched", blossoms.cherry, buds.cherry),
     "sunflower": Species(palette.YELLOW, "pointed", blossoms.sunflower, buds.sunflower),
     "forget_me_not": Species(palette.BLUE, "round", blossoms.forget_me_not, buds.forget_me_not),
@@ -61,6 +61,11 @@ def loose_petal(name, length):
     species = SPECIES[name]
     width = length * (0.45 if species.form in ("strap", "pointed") else 0.75)
     return svg.place(plants.petal(length, width, species.tones, species.form), y=length / 2)
+
+
+def cluster(*places):
+    """Flowers given as (name, radius, x, y), from back to front, over one shadow."""
+    return svg.shadow([svg.place(flower(name, radius), x, y) for name, radius, x, y in places], 2, 2, 0.6)
 
 
 def posy(name, radius, turn=0, tones=None):

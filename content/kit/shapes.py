@@ -109,6 +109,12 @@ def sparkle(radius, colour="#ffffff", halo=SUNLIGHT):
     return svg.place([halo and svg.circle(0, 0, 36, svg.haze(halo, 0.8)), star], scale=radius / 50)
 
 
+def sunburst(radius, rays=14):
+    """Beams of warm light that fade out before the radius."""
+    light = svg.radial((0.25, GOLD.light, 0.6), (1, SUNLIGHT, 0), centre=(0, 0), radius=radius, absolute=True)
+    return svg.blur(svg.around(svg.polygon([(0, 0), svg.polar(radius, -6), svg.polar(radius, 6)], light), rays), 2)
+
+
 def star(radius, tones=GOLD):
     """A plump five-pointed star."""
     corners = [svg.polar(radius * (0.5 if index % 2 else 0.88), index * 36) for index in range(10)]

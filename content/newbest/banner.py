@@ -13,8 +13,9 @@ POSIES = (("daisy", 24, -104, 62), ("daisy", 24, 104, 62), ("cherry", 30, -196, 
 def _crown():
     peaks = ((-58, -58), (0, -78), (58, -58))
     edge = {"stroke": GOLD.line, "stroke_width": 3}
+    points = "M-46,0 L-58,-58 Q-38,-30 -24,-34 Q-8,-44 0,-78 Q8,-44 24,-34 Q38,-30 58,-58 L46,0Z"
     return svg.Drawing(150, 120, svg.shadow([
-        svg.path("M-46,0 L-58,-58 Q-38,-30 -24,-34 Q-8,-44 0,-78 Q8,-44 24,-34 Q38,-30 58,-58 L46,0Z", POLISHED, **edge),
+        svg.path(points, POLISHED, **edge),
         svg.box(102, 16, POLISHED, 8, **edge), (shapes.ball(x, y, 8, GOLD) for x, y in peaks),
         shapes.ball(0, -25, 9, RED), svg.mirrored(shapes.ball(31, -19, 6, BLUE))]), origin=(0.5, 0.8))
 

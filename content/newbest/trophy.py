@@ -2,7 +2,7 @@
 
 from kit import flowers, plants, shapes, svg
 from kit.assets import picture
-from kit.palette import DARK_WOOD, GOLD, LEAF, RED, SUNLIGHT, YOUNG_LEAF, mix
+from kit.palette import DARK_WOOD, GOLD, LEAF, RED, YOUNG_LEAF, mix
 
 # In the order that the window places them: down the left branch, then up the right one.
 LAUREL_FLOWERS = (("cherry", 33), ("daisy", 36), ("forget_me_not", 27), ("rose", 41), ("sunflower", 38), ("pansy", 32),
@@ -58,17 +58,16 @@ def _laurel():
 
 
 def _radiance():
-    ray = svg.path("M0,0 L-26,-270 H26Z", svg.linear((0, SUNLIGHT, 0), (0.7, GOLD.light, 0.55)))
-    return [svg.blur(svg.around(ray, 14), 2), svg.circle(0, 0, 230, svg.haze(GOLD.base, 0.7)),
+    return [shapes.sunburst(320), svg.circle(0, 0, 230, svg.haze(GOLD.base, 0.7)),
             svg.ellipse(0, 150, 120, 22, svg.haze("#000000", 0.6))]
 
 
 def assets():
     glints = [svg.place(shapes.sparkle(size), x, y) for size, x, y in ((24, -70, -130), (14, 62, -30), (10, 40, 88))]
     yield picture("UI/best_trophy.png", 280, 330, svg.shadow(_cup()), glints)
-    yield picture("UI/best_trophy_down.png", 560, 560, _radiance())
+    yield picture("UI/best_trophy_down.png", 640, 640, _radiance())
     yield picture("UI/best_laurel.png", 520, 570, svg.shadow(_laurel()))
     yield picture("UI/best_ribbon.png", 600, 210, svg.shadow(svg.place(ribbon(580, 104), y=-22), 5, 4))
     for number, (name, radius) in enumerate(LAUREL_FLOWERS, 1):
         size = 2 * radius + 16
-        yield picture(f"UI/best_flower{number:02d}.png", size, size, svg.shadow(flowers.flower(name, radius), 2, 2, 0.6))
+        yield picture(f"UI/best_flower{number:02d}.png", size, size, flowers.cluster((name, radius, 0, 0)))

@@ -4,7 +4,7 @@ import math
 import random
 
 from kit import flowers, plants, svg
-from kit.assets import picture
+from kit.assets import enlarged, picture
 from kit.palette import DEEP_LEAF, FIR, LEAF, YOUNG_LEAF
 
 # The flowers of each border in the order of their file numbers, with their radii.
@@ -40,25 +40,21 @@ def bank(length, reach, leaf_length, seed):
     return svg.join(rows)
 
 
-def _flowers_at(*places):
-    return svg.shadow([svg.place(flowers.flower(name, radius), x, y, turn=x) for name, radius, x, y in places], 2, 2, 0.6)
-
-
 def _side_reach(along):
     """Low in the middle, where the logo needs the room on a narrow screen and the board needs it in play."""
     return 84 + 44 * math.sin(min(abs(along) * 2.1, 1) * math.pi / 2) ** 2
 
 
 def _title_borders():
-    """These are drawn at twice their size."""
     top = svg.place(bank(360, lambda along: 205 + 38 * along ** 2, 58, 1), y=-125, turn=180)
     yield picture("UI/title_leaf_up.png", 360, 250, top,
-                  _flowers_at(("forget_me_not", 11, -150, 12), ("forget_me_not", 9, -135, -4), ("daisy", 12, 28, 8),
-                              ("marigold", 14, -60, -8), ("forget_me_not", 10, 140, 5), ("cherry", 12, 148, 70)))
+                  flowers.cluster(("forget_me_not", 11, -150, 12), ("forget_me_not", 9, -135, -4),
+                                  ("daisy", 12, 28, 8), ("marigold", 14, -60, -8), ("forget_me_not", 10, 140, 5),
+                                  ("cherry", 12, 148, 70)))
     bottom = svg.place(bank(360, lambda along: 146 + 38 * along ** 2, 58, 2), y=95)
     yield picture("UI/title_leaf_down.png", 360, 190, bottom,
-                  _flowers_at(("daisy", 13, -155, 24), ("forget_me_not", 11, -8, -18), ("cherry", 13, 90, 28),
-                              ("forget_me_not", 10, 152, 18), ("daisy", 11, -82, -28)))
+                  flowers.cluster(("daisy", 13, -155, 24), ("forget_me_not", 11, -8, -18), ("cherry", 13, 90, 28),
+                                  ("forget_me_not", 10, 152, 18), ("daisy", 11, -82, -28)))
     for side, turn, seed in (("left", 90, 3), ("right", -90, 4)):
         yield picture(f"UI/title_leaf_{side}.png", 150, 640,
                       svg.place(svg.place(bank(640, _side_reach, 50, seed), y=75), turn=turn))
@@ -68,14 +64,14 @@ def _puzzle_borders():
     """Part of each lies off the screen: 30 pixels of the upper one and 90 of the lower."""
     top = svg.place(bank(720, lambda along: 84 + 14 * along ** 4, 62, 5), y=-55, turn=180)
     yield picture("UI/leaf_main_up.png", 720, 110, top,
-                  _flowers_at(("cherry", 21, -300, -2), ("daisy", 15, -264, -10), ("forget_me_not", 14, -60, -8),
-                              ("marigold", 17, 120, -8), ("forget_me_not", 14, 262, -9), ("rose", 22, 300, -1)))
+                  flowers.cluster(("cherry", 21, -300, -2), ("daisy", 15, -264, -10), ("forget_me_not", 14, -60, -8),
+                                  ("marigold", 17, 120, -8), ("forget_me_not", 14, 262, -9), ("rose", 22, 300, -1)))
     bottom = svg.place(bank(720, lambda along: 94 + 36 * along ** 2, 74, 6), y=22)
     yield picture("UI/leaf_main_down.png", 720, 220, bottom,
-                  _flowers_at(("daisy", 22, -262, -12), ("sunflower", 38, -316, -34), ("forget_me_not", 18, -172, -26),
-                              ("cherry", 27, -132, -10), ("daisy", 19, -22, -8), ("pansy", 24, 22, -18),
-                              ("marigold", 23, 150, -12), ("forget_me_not", 16, 184, -30), ("cherry", 21, 264, -12),
-                              ("rose", 34, 314, -36)))
+                  flowers.cluster(("daisy", 22, -262, -12), ("sunflower", 38, -316, -34),
+                                  ("forget_me_not", 18, -172, -26), ("cherry", 27, -132, -10), ("daisy", 19, -22, -8),
+                                  ("pansy", 24, 22, -18), ("marigold", 23, 150, -12), ("forget_me_not", 16, 184, -30),
+                                  ("cherry", 21, 264, -12), ("rose", 34, 314, -36)))
 
 
 def _blooms():
@@ -86,10 +82,10 @@ def _blooms():
             leaves = svg.around(plants.leaf(radius * 1.3, radius * 0.72, YOUNG_LEAF), 3, number * 47)
             yield picture(f"UI/title_bud_{side}{number:02d}.png", size * 1.25, size * 1.25,
                           svg.shadow([leaves, flowers.bud(name, radius * 0.55)], 1.5, 1.5, 0.6))
-            yield picture(f"UI/title_flower_{side}{number:02d}.png", size, size, _flowers_at((name, radius, 0, -1)))
+            yield picture(f"UI/title_flower_{side}{number:02d}.png", size, size, flowers.cluster((name, radius, 0, -1)))
 
 
 def assets():
-    yield from _title_borders()
     yield from _puzzle_borders()
-    yield from _blooms()
+    for original in (*_title_borders(), *_blooms()):
+        yield from enlarged(original)

@@ -7,8 +7,8 @@ from kit.assets import picture
 from kit.palette import DEEP_LEAF, GOLD, INK, LEAF, RED, SUNLIGHT, YOUNG_LEAF
 
 # Each letter of the name with its size, centre and tilt.
-LETTERS = (("P", 128, -192, 0, -6), ("e", 108, -136, 4, -3), ("t", 108, -86, 0, 2), ("a", 108, -36, -1, -2),
-           ("l", 108, 9, -2, 2), ("o", 108, 53, -1, 0), ("o", 108, 113, 1, 0), ("m", 108, 187, 5, 5))
+LETTERS = (("P", 128, -200, 0, -6), ("e", 108, -142, 5, -3), ("t", 108, -90, 0, 2), ("a", 108, -38, -1, -2),
+           ("l", 108, 9, -2, 2), ("o", 108, 54, -2, 0), ("o", 108, 116, 1, 0), ("m", 108, 193, 5, 5))
 WREATH_FLOWERS = (("forget_me_not", 24, -168, 104), ("daisy", 33, -122, 116), ("forget_me_not", 22, 172, 100),
                   ("pansy", 32, 128, 116), ("daisy", 22, -34, 172), ("forget_me_not", 20, 38, 172),
                   ("sunflower", 44, -66, 126), ("cherry", 40, 70, 126), ("rose", 50, 2, 124),
@@ -25,7 +25,7 @@ def _wreath():
             angle = 360 * (index + 0.5) / count
             x, y = svg.polar(reach, angle)
             is_fern = tones is LEAF and index % 3 == 1
-            blade = plants.frond(length * 1.45, bend=22 if x > 0 else -22) if is_fern else plants.leaf(length, None, tones)
+            blade = plants.frond(length * 1.45, bend=24 * x) if is_fern else plants.leaf(length, tones=tones)
             leaves.append(svg.place(blade, x * 180, y * 150 - 10, chance.uniform(0.85, 1.05),
                                     angle + chance.uniform(-14, 14)))
         rings.append(svg.shadow(leaves, 3, 4, 0.6))
@@ -33,23 +33,41 @@ def _wreath():
 
 
 def _name():
-    def word(**style):
-        return [svg.place(shapes.lettering(letter, size, **style), x, y, turn=tilt)
+    face = svg.linear("#ffffff", "#fff4c8", GOLD.base, start=(0, -30), end=(0, 42), absolute=True)
+
+    def word(*styles):
+        return [svg.place([shapes.lettering(letter, size, **style) for style in styles], x, y, turn=tilt)
                 for letter, size, x, y, tilt in LETTERS]
 
-    face = svg.linear((-0.0, "#ffffff"), (0.45, "#fff4c8"), (1, GOLD.base), start=(0, -30), end=(0, 42), absolute=True)
-    return [svg.shadow(word(fill=INK, outline_width=12, drop=7), 4, 3, 0.5),
-            word(fill=GOLD.dark, outline="#d9780c", outline_width=3, drop=4),
-            word(fill=face, outline=face, outline_width=2.2, drop=0)]
+    return [svg.shadow(word({"fill": INK, "outline_width": 12, "drop": 7}), 4, 3, 0.5),
+            word({"fill": INK, "outline_width": 4.5}, {"outline": "#e08410", "outline_width": 1.6, "drop": 4},
+                 {"fill": face, "outline": face, "outline_width": 1.2, "drop": 0})]
+
+
+def _cloud():
+    billows = ((-52, 4, 22), (-22, -12, 30), (16, -18, 34), (50, 2, 24), (0, 6, 24))
+    paint = svg.linear("#ffffff", "#dcf0ff", start=(0, -20), end=(0, 28), absolute=True)
+    return svg.shared([svg.circle(x, y, radius, paint) for x, y, radius in billows], svg.box(150, 24, paint, 12, y=18))
+
+
+def _sky():
+    """A sunny day that hides the dug bed behind the sign and melts into the ground below it."""
+    air = svg.linear((0, "#4cb0f0", 0), (0.07, "#4cb0f0"), (0.4, "#8edcff"), (0.7, "#d8f6ff"), (0.82, "#fffbe0"),
+                     (0.93, "#fffbe0", 0))
+    clouds = [svg.place(_cloud(), x, y, size) for x, y, size in ((-150, -262, 0.9), (165, -300, 0.7), (-200, 190, 1.1),
+                                                                 (205, 170, 1.2))]
+    drifting = (("cherry", -170, -200), ("sunflower", -40, -320), ("rose", 70, -282), ("cherry", 185, -212),
+                ("forget_me_not", -150, 245), ("rose", 160, 235))
+    return [svg.rect(-360, -500, 720, 960, air), clouds, svg.circle(0, -30, 330, svg.haze(SUNLIGHT)),
+            shapes.sunburst(440),
+            [svg.place(flowers.loose_petal(name, 30), x, y, turn=x + y) for name, x, y in drifting]]
 
 
 def assets():
-    series = svg.place([shapes.button(262, 72, RED, 26), svg.place(shapes.lettering("Quadrivo", 47, outline=RED.line), y=-4)],
-                       y=-102)
+    series = [shapes.button(262, 72, RED, 26), svg.place(shapes.lettering("Quadrivo", 47, outline=RED.line), y=-4)]
     glints = [svg.place(shapes.sparkle(size), x, y)
-              for size, x, y in ((17, -214, -46), (11, 226, -14), (13, 160, -236), (10, -176, 232), (15, -140, -250),
-                                 (12, 130, 250))]
-    yield picture("UI/title_logo.png", 640, 700, svg.ellipse(0, 0, 320, 350, svg.haze(SUNLIGHT, 0.85)), _wreath(),
-                  svg.shadow(shapes.plank(500, 162, 46, thickness=10, seed=3), 7, 6, 0.6), svg.shadow(series, 4, 3, 0.6),
-                  svg.shadow([svg.place(flowers.flower(name, radius), x, y) for name, radius, x, y in WREATH_FLOWERS],
-                             3, 3, 0.6), svg.place(_name(), y=-4, scale=0.96), glints)
+              for size, x, y in ((17, -216, -50), (11, 230, -22), (13, 130, -290), (10, -126, 242), (15, -118, -268),
+                                 (12, 120, 250))]
+    sign = [shapes.plank(504, 162, 46, thickness=10, seed=3), svg.shadow(svg.place(series, y=-102), 4, 3, 0.5)]
+    yield picture("UI/title_logo.png", 720, 1000, _sky(), _wreath(), svg.shadow(sign, 7, 6, 0.6),
+                  flowers.cluster(*WREATH_FLOWERS), svg.place(_name(), y=-4, scale=0.94), glints)
