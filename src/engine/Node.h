@@ -147,7 +147,6 @@ private:
 
     struct Job;
 
-    void start(Ref<Job> job);
     void stopJobs(const std::function<bool(const Job&)>& which);
     void advance(float seconds);
     void enterScene();
