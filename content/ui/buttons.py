@@ -1,0 +1,114 @@
+"""Every glossy button. Captions are the game's own and lie on the middle of the picture."""
+
+from kit import flowers, svg
+from kit.assets import picture
+from kit.palette import RED, STONE, SUNLIGHT, Tones, lighter, mix
+from ui import symbols
+from ui.symbols import embossed
+from ui.woodwork import raised
+
+# Deeper than the garden's colours, so that pale captions stand out.
+APPLE = Tones("#a4e84e", "#4cb424", "#26861c", "#124a12")
+HONEY = Tones("#ffd45a", "#fb9a1a", "#dc660a", "#7c3204")
+OCEAN = Tones("#6cd0fa", "#2490e0", "#155cb8", "#0c3070")
+BERRY = Tones("#ff8a78", "#e83c3c", "#b41a2c", "#600a18")
+MUTED = STONE.mixed("#5a4636", 0.42)
+
+PLAY_AGAIN = (290, 116, 40)
+WIDE = (404, 102, 36)
+SHADOW_ROOM = (10, 24)
+
+
+def candy(width, height, radius, tones):
+    """A sweet-like button whose face is centred on the origin; its side shows below."""
+    side = min(height * 0.075, 8)
+    face_height = height - side
+    face = svg.box(width - 5, face_height - 5, svg.linear((0, mix(tones.light, tones.base, 0.2)), (0.45, tones.base),
+                                                          (1, mix(tones.base, tones.dark, 0.75))), radius - 2.5)
+    top = -face_height / 2
+    gloss = svg.box(width - 16, face_height - 14, svg.linear((0, "#ffffff", 0.6), (0.34, "#ffffff", 0.06),
+                                                             (0.5, "#ffffff", 0)), radius - 8)
+    rim = svg.linear((0, lighter(tones.light, 0.6), 0.9), (0.5, tones.light, 0.15), (1, tones.light, 0.6))
+    bounce = svg.ellipse(0, -top, width * 0.5, face_height * 0.34, svg.haze(tones.light, 0.6))
+    glint = svg.place(svg.ellipse(0, 0, height * 0.075, height * 0.038, "#ffffff", fill_opacity=0.9),
+                      -width / 2 + radius * 0.36 + 11, top + radius * 0.25 + 10, turn=-38)
+    return svg.join(
+        svg.box(width - 2.5, height - 2.5, mix(tones.dark, tones.line, 0.4), radius, y=side / 2, stroke=tones.line,
+                stroke_width=2.5), face, svg.clipped(face, bounce), gloss,
+        svg.box(width - 7, face_height - 7, radius=radius - 3.5, stroke=rim, stroke_width=2), glint)
+
+
+def badge(size, tones, symbol, share=0.54):
+    """A round button with a sign."""
+    return svg.join(candy(size, size * 1.07, size / 2, tones), embossed(symbol, size * share, tones))
+
+
+def button(path, shape, tones, *face):
+    width, height, radius = shape
+    return raised(path, width + SHADOW_ROOM[0], height + SHADOW_ROOM[1], candy(width, height, radius, tones), face,
+                  lift=3)
+
+
+def sign_button(path, shape, tones, symbol):
+    return button(path, shape, tones, embossed(symbol, min(shape[:2]) * 0.56, tones))
+
+
+def circular(size):
+    return size, round(size * 1.07), size / 2
+
+
+def sound_switch(playing_path, silent_path, shape, symbol):
+    size = shape[0] * 0.56
+    yield sign_button(playing_path, shape, OCEAN, symbol)
+    yield button(silent_path, shape, MUTED, embossed(symbol, size, MUTED),
+                 embossed(symbols.SLASH, size, RED, face=mix(RED.base, RED.light, 0.3)))
+
+
+def puzzle_menu():
+    small = circular(72)
+    yield sign_button("UI/btn_pause0001.png", circular(80), APPLE, symbols.PAUSE)
+    yield from sound_switch("NewUI/volume_on.png", "NewUI/volume_off.png", small, symbols.NOTE)
+    yield from sound_switch("NewUI/sound_off.png", "NewUI/sound_on.png", small, symbols.SPEAKER)
+    yield sign_button("NewUI/btn_home_s.png", small, HONEY, symbols.HOME)
+
+
+def garden_menu():
+    square, play_size = (78, 80, 24), 136
+    yield sign_button("NewUI/configuration.png", square, HONEY, symbols.GEAR)
+    yield sign_button("NewUI/mission.png", square, HONEY, symbols.CHECKLIST)
+    yield button("NewUI/block_change.png", square, HONEY, svg.shadow(flowers.flower("daisy", 28), 2, 1, 0.7))
+    # A cream collar parts the green button from the lawn.
+    collar = [svg.circle(0, y, play_size / 2 + 4, paint, stroke=HONEY.line, stroke_width=2.5)
+              for y, paint in ((7, HONEY.dark), (2, svg.linear("#fffbe0", HONEY.light)))]
+    yield raised("NewUI/btn_play.png", 160, 176, collar, badge(play_size - 12, APPLE, symbols.PLAY))
+    yield picture("NewUI/btn_play_02.png", 124, 124, svg.circle(0, 0, 60, svg.haze(SUNLIGHT, 0.45)),
+                  svg.glow(embossed(symbols.PLAY, (play_size - 12) * 0.54, APPLE, face="#ffffff"), softness=6))
+    # The mark is placed beside the middle of the missions button and belongs on its corner.
+    yield raised("NewUI/exclamation_mark.png", 64, 96, svg.place(
+        [svg.circle(0, 1, 21, "#ffffff"), badge(37, BERRY, symbols.EXCLAMATION, 0.6)], 5, -24), lift=2)
+
+
+def popup_buttons():
+    square = (110, 110, 34)
+    yield sign_button("UI/btn_close_small0001.png", circular(76), BERRY, symbols.CROSS)
+    yield from sound_switch("UI/btn_sound_off0001.png", "UI/btn_sound_on0001.png", square, symbols.NOTE)
+    yield from sound_switch("UI/btn_volume_off0001.png", "UI/btn_volume_on0001.png", square, symbols.SPEAKER)
+    yield sign_button("UI/btn_mail0001.png", square, HONEY, symbols.LETTER)
+    yield sign_button("UI/btn_home.png", (128, 116, 40), HONEY, symbols.HOME)
+    yield sign_button("UI/btn_play_big.png", PLAY_AGAIN, APPLE, symbols.PLAY)
+    yield sign_button("NewUI/btn_home.png", (120, 108, 36), HONEY, symbols.HOME)
+    yield sign_button("UI/btn_play_small.png", (270, 108, 36), APPLE, symbols.PLAY)
+    for name, shape, tones in (("exit0001", (166, 106, 36), BERRY), ("play_middle0001", (274, 106, 36), APPLE),
+                               ("small_01", (220, 108, 36), APPLE), ("movie", (410, 122, 44), APPLE),
+                               ("google_signin0001", WIDE, APPLE), ("option_google0001", WIDE, OCEAN),
+                               ("google_achieve0001", WIDE, OCEAN)):
+        yield button(f"UI/btn_{name}.png", shape, tones)
+    for name, symbol in (("googleplay", symbols.GAME_PAD), ("google_leader", symbols.PODIUM),
+                         ("google_achieve", symbols.MEDAL)):
+        yield picture(f"UI/icon_{name}.png", 76, 72, embossed(symbol, 60, OCEAN))
+
+
+def assets():
+    yield from puzzle_menu()
+    yield from garden_menu()
+    yield from popup_buttons()

@@ -1,0 +1,81 @@
+"""The popup's board and what lies on it, and the pictures of the continue offer and of a new flower."""
+
+from kit import flowers, plants, shapes, svg
+from kit.assets import picture
+from kit.palette import CREAM, DARK_WOOD, DEEP_LEAF, GOLD, LEAF, SUNLIGHT, WOOD, YOUNG_LEAF, Tones
+from ui import garlands, props, woodwork
+from ui.letters import word
+from ui.words import ICING
+from ui.woodwork import WALNUT, raised
+
+# The picture is mostly margin: the game hangs the coin board on its top edge and the close button on its corner.
+BOARD_SIZE = (660, 1040)
+PANEL_TOP = -330
+UNLIT = Tones("#4a2810", "#3a1e0c", "#5a3216", "#200e04")
+
+CROWN = [("forget_me_not", -168, -2, 22), ("daisy", -205, 8, 29), ("marigold", -282, 58, 21), ("cherry", -256, 14, 41),
+         ("daisy", 150, 0, 23), ("forget_me_not", 112, -6, 19), ("cherry", -112, -4, 20), ("pansy", -64, -4, 31),
+         ("sunflower", 66, -6, 35), ("rose", 0, -14, 47)]
+
+
+def panel(tones=WALNUT):
+    return svg.shadow(svg.place([woodwork.framed(572, 660, 25, 50, tones, boards=6, seed=4),
+                                 [woodwork.nail(side * 273, y, 4.5) for side in (-1, 1) for y in (-150, 10, 170)]],
+                                y=PANEL_TOP + 330), dy=12, softness=10, opacity=0.55)
+
+
+def summer_board():
+    crown = svg.place([svg.place(plants.fan(74, 4, 110), -268, 34, turn=-140), garlands.leaf_swag(252, 84, seed=3),
+                       garlands.blooms(CROWN)], y=PANEL_TOP + 2)
+    feet = [svg.place(garlands.sprig(name, 21, turn=side * -42), side * 262, 303)
+            for name, side in (("daisy", -1), ("cherry", 1))]
+    return picture("UI/board_popup_option.png", *BOARD_SIZE, panel(), svg.shadow([crown, feet], 5, 3, 0.5))
+
+
+def result_card():
+    """Headings stand 130 above and 30 below the middle, their numbers 70 lower."""
+    strips = [svg.box(380, 80, CREAM.dark, 26, y=y, fill_opacity=0.55) for y in (-60, 101)]
+    corner = svg.place([plants.fan(40, 3, 80, YOUNG_LEAF), flowers.flower("cherry", 14)], 196, -146, turn=-120)
+    return raised("UI/board_result_text.png", 480, 380, woodwork.card(456, 350, 30), strips, svg.mirrored(corner))
+
+
+def message_hollow():
+    return picture("UI/board_exit_text.png", 466, 240, woodwork.gilt_hollow(456, 228, 30, DARK_WOOD),
+                   svg.ellipse(0, 0, 220, 106, svg.haze(WOOD.base, 0.35)))
+
+
+def countdown_ring():
+    def band(paint, width, **style):
+        return svg.circle(0, 0, 150, stroke=paint, stroke_width=width, **style)
+
+    return picture("UI/gage_continue.png", 336, 336, band(GOLD.line, 30),
+                   band(svg.linear(GOLD.light, GOLD.base, "#ff8a1a"), 24),
+                   svg.circle(0, 0, 155, stroke="#ffffff", stroke_width=5, stroke_opacity=0.55))
+
+
+def celebration():
+    """A wreath round the place, 100 above the middle, where the new flower opens."""
+    radius = 196
+    leaves = [svg.around(svg.place(plants.leaf(length, tones=tones), 0, -radius + inset, turn=turn), 22, start)
+              for tones, length, inset, turn, start in ((DEEP_LEAF, 84, 4, 42, 0), (LEAF, 70, 2, 72, 8),
+                                                        (YOUNG_LEAF, 50, 4, 104, 3))]
+    names = ("rose", "daisy", "forget_me_not", "sunflower", "cherry", "daisy", "pansy")
+    blossoms = garlands.blooms((names[abs(step)], *svg.polar(radius + 4, step * 22), 25 if step % 3 else 36)
+                               for step in range(-6, 7))
+    medallion = [svg.circle(0, 0, radius, svg.radial(SUNLIGHT, "#7cc44c", DEEP_LEAF.base, DEEP_LEAF.dark)),
+                 leaves, blossoms]
+    banner = [props.ribbon(400, 92), svg.place(word("NEW FLOWER!", 40, ICING, arch=12), y=-10)]
+    return raised("NewUI/celebration_board.png", 580, 760, svg.place(medallion, y=-100), svg.place(banner, y=116))
+
+
+def assets():
+    yield from (summer_board(), result_card(), message_hollow(), countdown_ring(), celebration())
+    yield picture("UI/black.png", 128, 128, svg.box(128, 128, "#000000"))
+    yield picture("UI/review_star_off.png", 88, 88, svg.place(shapes.star(42, UNLIT._replace(line=WOOD.light)), y=3))
+    yield picture("UI/review_star_on.png", 88, 88, svg.place(shapes.star(43), y=3))
+    # One picture rules off all four answers, which stand 80 apart.
+    rule = svg.linear((0, WOOD.light, 0), (0.5, WOOD.light, 0.9), (1, WOOD.light, 0), end=(1, 0))
+    yield picture("UI/review_line.png", 440, 330, [svg.box(440, 2.5, rule, y=y) for y in (-160, -80, 0, 80)])
+    yield picture("UI/icon_movie.png", 70, 70, props.clapperboard(66))
+    yield picture("NewUI/goods.png", 34, 34, shapes.coin(16))
+    yield picture("NewUI/goods_big.png", 112, 112, shapes.coin(55))
