@@ -67,7 +67,8 @@ def frames():
         "tile_bright_one.png": svg.Drawing(TILE, TILE, landing),
         "tile_select_one.png": svg.Drawing(92, 92, line),
         "tile_last_one.png": svg.Drawing(86, 86, hint, shapes.sparkle(17)),
-        "bg_shadow.png": svg.Drawing(360, 28, svg.blur(svg.box(336, 8, "#08180c", 4, fill_opacity=0.3), 4)),
+        # Its upper half lies over the tray and stays clear.
+        "bg_shadow.png": svg.Drawing(360, 32, svg.blur(svg.box(330, 6, "#08180c", 3, y=5, fill_opacity=0.2), 2.5)),
     }
 
 

@@ -22,7 +22,13 @@ std::string Assets::fullPath(const std::string& path) {
 }
 
 Ref<Texture> Assets::texture(const std::string& path) {
-    return cached<Texture>(path, [this](const std::string& png) { return _renderer.decodeTexture(png); });
+    return cached<Texture>(path, [&](const std::string& png) {
+        const auto twinPng = _files.read(std::filesystem::path(path).replace_extension().generic_string() + "@2x.png");
+        auto twin = twinPng ? _renderer.decodeTexture(*twinPng) : nullptr;
+        if (!twin) return _renderer.decodeTexture(png);
+        twin->halveSize();
+        return twin;
+    });
 }
 
 SpriteFrame Assets::imageFrame(const std::string& path, std::optional<Size> limit) {

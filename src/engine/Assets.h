@@ -28,6 +28,7 @@ public:
     /// Where the file lies on disk; empty when there is none.
     std::string fullPath(const std::string& path);
 
+    /// Where "name@2x.png" lies beside "name.png" it stands in for it: the same size, with twice the detail.
     Ref<Texture> texture(const std::string& path);
     /// The whole picture, or as much of it as lies within `limit` from its top-left corner.
     SpriteFrame imageFrame(const std::string& path, std::optional<Size> limit = {});

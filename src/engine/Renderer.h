@@ -24,6 +24,8 @@ public:
     virtual ~Texture() = default;
 
     Size size() const { return _size; }
+    /// Lets two of its pixels count as one each way, in its size and in every rectangle cut from it.
+    void halveSize() { _size = {_size.width / 2, _size.height / 2}; }
 
 private:
     Size _size;

@@ -1,9 +1,10 @@
-"""The bake refuses broken content and says which file is at fault."""
+"""The bake refuses broken content and says which file is at fault, and remakes only what changed."""
 
 import sys
 import tempfile
 import unittest
 from pathlib import Path
+from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "content"))
 
@@ -92,3 +93,17 @@ class BakeTest(unittest.TestCase):
         failures = bake.make_all(pictures, self.folder)
         self.assertEqual(failures, {"off_canvas.png": "off_canvas.png: the picture came out blank"})
         self.assertEqual([path.name for path in self.folder.glob("*.png")], ["seen.png"])
+
+    def test_a_bake_remakes_what_changed_or_is_missing_and_removes_what_is_gone(self):
+        def bake_files(**contents):
+            wanted = {path: ("area", File(path, content)) for path, content in contents.items()}
+            with mock.patch.object(bake, "collect", return_value=wanted):
+                self.assertEqual(bake.bake(out_dir, ["area"]), [])
+
+        out_dir = self.folder / "out"
+        bake_files(same="1", changed="1", lost="1", gone="1")
+        (out_dir / "same").write_text("left alone")
+        (out_dir / "lost").unlink()
+        bake_files(same="1", changed="2", lost="1")
+        self.assertEqual({path.name: path.read_text() for path in out_dir.glob("[a-z]*")},
+                         {"same": "left alone", "changed": "2", "lost": "1"})
