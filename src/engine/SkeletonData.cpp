@@ -34,7 +34,7 @@ Atlas readAtlas(const std::string& path, const std::string& bytes) {
             (page.empty() ? page : region) = line;
         } else if (std::sscanf(line.c_str(), " xy: %6d , %6d", &first, &second) == 2) {
             atlas.regions[region].origin = {first, second};
-        } else if (std::sscanf(line.c_str(), " size: %6d , %6d", &first, &second) == 2) {
+        } else if (!region.empty() && std::sscanf(line.c_str(), " size: %6d , %6d", &first, &second) == 2) {
             atlas.regions[region].size = {first, second};
         }
     }
