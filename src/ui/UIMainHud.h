@@ -61,6 +61,7 @@ private:
 
     void makeMenu();
     void Change_State_Sound_Effect();
+    void useMenuButton(const Button& button);
     void goHome();
 
     Ref<Sprite> _playBoard;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "core/Common.h"
 
 namespace petaloom {
 
+class UIBase;
 class UIEvent;
 class UIGardenHud;
 class UIMainHud;
@@ -84,7 +87,7 @@ public:
     void onTouchEnded(const Touch& touch) override;
     bool isTouchEnabled() const { return getTouchMode() != TouchMode::None; }
 
-    // The back key
+    // The back key (UIManagerInput.cpp)
     /// Returns whether a window used the key.
     bool getPossible_ChildUIOpen_forBackButton();
     /// Whether a modal panel or window is up.
@@ -133,6 +136,13 @@ public:
     void UIShow_UINewBlock(bool show, int index, Vec2 start);
     void Delay_Get_Block_for_ObjectOpen();
     void UIShow_UIEvent(bool show);
+
+private:
+    static bool isUp(const Ref<Node>& window) { return window && window->isVisible(); }
+    /// The visible windows from back to front, without the two displays.
+    std::vector<Ref<UIBase>> openWindows() const;
+    void backOutOfPanel();
+    void backOutOfResult();
 };
 
 /// The manager is made after the first board, so that board must not call this while it is being built.

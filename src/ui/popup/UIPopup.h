@@ -114,9 +114,10 @@ private:
     void Skip_Spine_Action();
     void flyReward(float wait);
     void getGem_Action_End();
-    void endResultSequence(bool pointsAtHome, float pointerWait);
+    void endResultSequence();
     void skipResultSequence();
     void payReward();
+    void playAgain();
 
     // ReviewPanel.cpp
     void makeReviewPanel();
@@ -161,7 +162,12 @@ private:
     void setting_Google_UI();
     /// Returns whether the player is signed in.
     bool showSignInState();
+    void switchMusic(bool off);
+    void switchEffects(bool off);
+    static void writeToSupport();
     static void requestSupportMail();
+    void goHomeFromOptions();
+    void leaveGame();
     static void Delay_End() { director().end(); }
 
     Ref<Sprite> _pDimBack;
