@@ -8,6 +8,11 @@ namespace petaloom {
 
 using namespace engine;
 
+// In seconds.
+constexpr int kMinute = 60;
+constexpr int kHour = 60 * kMinute;
+constexpr int kDay = 24 * kHour;
+
 }  // namespace petaloom
 
 /// Declares the private member `Name`, its start value and the public pair `getName` and `setName`.

@@ -24,6 +24,9 @@ enum SKIN_CODE : int { SKIN_CODE_LOCKED = 0, SKIN_CODE_NORMAL = 1, SKIN_CODE_ADS
 /// The block skins that have art; the record has room for more.
 constexpr int kBlockSkinCount = 14;
 
+constexpr const char* kBackgroundImage = "Quadrivo/bg.png";
+constexpr const char* kGardenMusic = "sound/bg.wav";
+
 // The board's tutorial steps that others look at.
 constexpr int TUTO_LESSONS_END = 10;  ///< Below this a lesson runs and nothing scores.
 constexpr int TUTO_FIRST_FREE_GAME = 11;
@@ -196,16 +199,25 @@ public:
     void checkResume();
 
 private:
+    /// The `OldUserIndex` of a save from before the garden.
+    static constexpr int kOldUserMark = 20200309;
+
     void fitScreen();
-    void addBackground();
+    void buildPuzzle();
+    void buildGarden();
     void UI_Loading();
     void Make_Game_delay_Create();
+    PlayTetris* touchableBoard() const;
+    MapBase* touchableGarden() const;
+    bool isOnSkipLabel(const Touch& touch) const;
+    void skipTutorial();
     void loadFlags();
     void loadDigitRecords();
     void Setting_UsedBlock();
     void init_Sound();
     void chooseLanguage();
     bool CSV_ReadScriptInfo(const std::string& fileName);
+    void resumeSignIn();
     void Start_Ad_Loading();
     void fnNotificationSetting();
     void fnLocalNotificationSettingJNI(const std::string& title, const std::string& message, const std::string& id,

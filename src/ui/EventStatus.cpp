@@ -8,10 +8,6 @@
 namespace petaloom {
 namespace {
 
-constexpr int kMinute = 60;
-constexpr int kHour = 60 * kMinute;
-constexpr int kDay = 24 * kHour;
-
 constexpr int kTextDaysHours = 154;
 constexpr int kTextHoursMinutes = 155;
 constexpr int kTextMinutesSeconds = 156;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "data/Records.h"
 #include "ui/UIBase.h"
@@ -32,10 +33,10 @@ public:
 
 private:
     void countBuiltObjects();
+    int claimedSteps(int type) const;
     const QuestInfoData* currentStep(int slot) const;
     bool hasStepsLeft(int type) const;
     bool isClaimable(const QuestInfoData& step) const;
-    float progressPercent(const QuestInfoData& step) const;
     void setQuestClear(int type);
 
     void Resetting_UI();
@@ -46,7 +47,7 @@ private:
 
     Ref<Sprite> _panel;
     Ref<Button> _closeButton;
-    std::vector<Ref<UIQuestItem>> _rows;  ///< By slot.
+    std::vector<Ref<UIQuestItem>> _rows;  ///< Those that have a step.
     std::array<int, QUEST_TYPE_COUNT> _arrQuestCount{};
     std::array<int, QUEST_TYPE_COUNT> _arrQuestClearCount{};  ///< Steps claimed.
 };

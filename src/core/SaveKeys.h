@@ -1,0 +1,20 @@
+#pragma once
+
+/// The keys of the store that more than one file uses. Saves depend on their spelling.
+namespace petaloom::keys {
+
+constexpr const char* kAppFirstOpen = "AppFirstOpen";
+constexpr const char* kPresentGiveCount = "PresentGiveCount";
+constexpr const char* kJewelGetTime = "ADsJewelGetTime";
+constexpr const char* kGamePlayCountAll = "GamePlayCount_All";
+constexpr const char* kMusicOff = "BackGroundSoundOff";
+constexpr const char* kEffectsOff = "SoundEffectOff";
+constexpr const char* kShowReview = "IsShowReview";
+constexpr const char* kUsedWaterCan = "IsUsedItem1";
+constexpr const char* kTutorial1 = "IsTutorial1";
+constexpr const char* kTutorial1Action = "IsTutorial1Action";
+constexpr const char* kTutorial2 = "IsTutorial2";
+constexpr const char* kTutorialAllPlay = "IsTutorialAllPlay";
+constexpr const char* kGoogleLogin = "IsGoogleLogin";
+
+}  // namespace petaloom::keys

@@ -1,0 +1,156 @@
+// The flags and numbers of the save: loaded once, and stored with every change.
+
+#include "board/PlayTetris.h"
+#include "core/Counts.h"
+#include "core/GameManager.h"
+#include "core/SaveKeys.h"
+
+namespace petaloom {
+namespace {
+
+constexpr const char* kBestScoreKey = "UserBestScore";
+constexpr const char* kCoinsKey = "UserCoins1";
+constexpr const char* kItemKeys[] = {"UserItemType1", "UserItemType2", "UserItemType3"};
+constexpr const char* kOldUserKey = "OldUser";
+constexpr const char* kLastLoginKey = "LastLoginTime";
+constexpr const char* kChristmasScoreKey = "EventChristmasCount";
+constexpr const char* kEventRewardsKey = "EventGetRewardCount";
+constexpr const char* kEventClearKey = "EventClearIndex";
+
+/// Enough to clear the first plot of the garden and build on it.
+constexpr int kStartingCoins = 20;
+/// What a save from before games were counted is credited with: enough to pass the rotation lesson by.
+constexpr int kGamesOfOldUser = 3;
+
+void resetDailyGifts() {
+    const std::int64_t now = wallClock().epochSeconds();
+    const std::tm today = localTime(now);
+    const std::tm lastLogin = localTime(store().getInt(kLastLoginKey));
+    if (today.tm_year == lastLogin.tm_year && today.tm_yday == lastLogin.tm_yday) return;
+    store().setInt(keys::kPresentGiveCount, 0);
+    store().setInt(kLastLoginKey, static_cast<int>(now));
+}
+
+}  // namespace
+
+void GameManager::loadFlags() {
+    resetDailyGifts();
+    const Store& save = store();
+    ADsJewelGetTime = save.getInt(keys::kJewelGetTime);
+    GamePlayCount_All = storedCount(keys::kGamePlayCountAll);
+    IsFirstOpened = save.getBool(keys::kAppFirstOpen);
+    IsAble_Newbest = IsFirstOpened;
+    OldUserIndex = save.getInt(kOldUserKey);
+    IsBackGroundMusicOff = save.getBool(keys::kMusicOff);
+    IsSoundEffectOff = save.getBool(keys::kEffectsOff);
+    IsShowReview = save.getBool(keys::kShowReview);
+    IsUsedItem_1 = save.getBool(keys::kUsedWaterCan);
+    IsUsedItem_2 = save.getBool("IsUsedItem2");
+    IsTutorial_1 = save.getBool(keys::kTutorial1);
+    IsTutorial_1_Action = save.getBool(keys::kTutorial1Action);
+    IsTutorial_2 = save.getBool(keys::kTutorial2);
+    IsTutorial_3 = save.getBool("IsTutorial3");
+    IsTutorial_4 = save.getBool("IsTutorial4");
+    IsTutorial_AllPlay = save.getBool(keys::kTutorialAllPlay);
+}
+
+void GameManager::getUserSaveData() {
+    UserBestScore = storedCount(kBestScoreKey);
+    UserBestScoreCurrent = UserBestScore;
+    UserCoins = storedCount(kCoinsKey);
+
+    const bool isOldSave = IsFirstOpened && UserBestScore > 0 && GamePlayCount_All == 0;
+    if ((!IsFirstOpened || isOldSave) && UserCoins < kStartingCoins) saveUserCoin(kStartingCoins);
+    if (isOldSave) {
+        GamePlayCount_All = kGamesOfOldUser;
+        OldUserIndex = kOldUserMark;
+        store().setInt(keys::kGamePlayCountAll, GamePlayCount_All);
+        store().setInt(kOldUserKey, OldUserIndex);
+    }
+
+    UserItem_1_Count = storedCount(kItemKeys[0]);
+    UserItem_2_Count = storedCount(kItemKeys[1]);
+    UserItem_3_Count = storedCount(kItemKeys[2]);
+
+    const EVENT_NAME event = GameScriptData->getEventIndex();
+    UserEventScore = event == EVENT_CHRISTMAS ? storedCount(kChristmasScoreKey) : 0;
+    UserEventGetRewardCount = storedCount(kEventRewardsKey);
+    UserEventClearIndex = store().getInt(kEventClearKey);
+    if (UserEventClearIndex != EVENT_NONE && UserEventClearIndex != event) Reset_EventCount(true);
+}
+
+void GameManager::saveUserCoin(int coins) {
+    UserCoins = coins;
+    store().setInt(kCoinsKey, coins);
+}
+
+void GameManager::addCoins(int coins) {
+    saveUserCoin(saturatingAdd(UserCoins, coins));
+}
+
+void GameManager::saveScore(int score) {
+    if (score < UserBestScore) return;
+    UserBestScore = score;
+    store().setInt(kBestScoreKey, score);
+    IsNewbest = true;
+}
+
+void GameManager::AddScore(int points) {
+    UserScore = saturatingAdd(UserScore, points);
+    if (UserScore <= UserBestScore) return;
+    IsNewRecorde = true;
+    if (_pPlayTetris && _pPlayTetris->getTutoIndex() < TUTO_LESSONS_END) {
+        UserBestScore = UserScore;  // What a lesson scores is shown, but is no record to keep.
+    } else {
+        saveScore(UserScore);
+    }
+}
+
+void GameManager::countFinishedGame() {
+    GamePlayCount_All = saturatingAdd(GamePlayCount_All, 1);
+    store().setInt(keys::kGamePlayCountAll, GamePlayCount_All);
+}
+
+void GameManager::Reset_EventCount(bool all) {
+    const bool christmasRuns = GameScriptData->getEventIndex() == EVENT_CHRISTMAS;
+    if (!GameScriptData->_vecEventInfo.empty() && (all || !christmasRuns)) store().setInt(kChristmasScoreKey, 0);
+    if (all) Add_EventRewardCount(0);
+}
+
+void GameManager::Add_EventCount(int count) {
+    if (GamePlayCount_All < 1) return;
+    UserEventScore = saturatingAdd(UserEventScore, count);
+    if (GameScriptData->getEventIndex() == EVENT_CHRISTMAS) store().setInt(kChristmasScoreKey, UserEventScore);
+}
+
+void GameManager::Add_EventRewardCount(int count) {
+    UserEventGetRewardCount = count;
+    store().setInt(kEventRewardsKey, count);
+}
+
+void GameManager::setting_EventClearIndex(int event) {
+    UserEventClearIndex = event;
+    store().setInt(kEventClearKey, event);
+}
+
+void GameManager::Save_Items_Count() {
+    store().setInt(kItemKeys[0], UserItem_1_Count);
+    store().setInt(kItemKeys[1], UserItem_2_Count);
+    store().setInt(kItemKeys[2], UserItem_3_Count);
+}
+
+void GameManager::addItems(BuyItemType item, int count) {
+    const auto addTo = [count](int& stock) { stock = saturatingAdd(stock, count); };
+    switch (item) {
+        case BUY_ITEM_SAW_VERTICAL:
+        case GIFT_ITEM_SAW_VERTICAL: addTo(UserItem_1_Count); break;
+        case BUY_ITEM_SAW_HORIZONTAL:
+        case GIFT_ITEM_SAW_HORIZONTAL: addTo(UserItem_2_Count); break;
+        case BUY_ITEM_BLOCK_RESET:
+        case GIFT_ITEM_BLOCK_RESET: addTo(UserItem_3_Count); break;
+        case GIFT_ITEM_FULL_GAUGE: break;
+    }
+    Save_Items_Count();
+}
+
+}  // namespace petaloom

@@ -1,0 +1,95 @@
+#include "data/CCSVReader.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+
+namespace petaloom {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kAbsent = "-1";
+
+/// Takes the text before `end` off the front, all of it for npos.
+std::string_view takeUpTo(std::string_view& rest, std::size_t end) {
+    const std::string_view taken = rest.substr(0, end);
+    rest.remove_prefix(taken.size());
+    return taken;
+}
+
+/// Takes a quoted part off the front, if there is one, and returns what it says.
+std::string takeQuoted(std::string_view& rest) {
+    std::string content;
+    while (rest.starts_with('"')) {
+        rest.remove_prefix(1);
+        content += takeUpTo(rest, rest.find('"'));
+        takeUpTo(rest, 1);
+        // A quote right after the closing one stands for itself, and the quoting goes on.
+        if (rest.starts_with('"')) content += '"';
+    }
+    return content;
+}
+
+std::string withLineBreaks(std::string field) {
+    for (auto at = field.find("%n"); at != field.npos; at = field.find("%n", at)) field.replace(at, 2, "\n");
+    return field;
+}
+
+/// The tables have a decimal point, whatever the player's locale has.
+double leadingNumber(const std::string& cell) {
+    static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtod_l(cell.c_str(), nullptr, plain);
+}
+
+}  // namespace
+
+bool CCSVReader::CSVRead(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (text.empty()) return false;
+
+    while (!text.empty()) {
+        std::string_view line = takeUpTo(text, text.find('\n'));
+        const bool endsInLineFeed = !takeUpTo(text, 1).empty();
+        if (line.empty()) continue;
+        if (endsInLineFeed && line.ends_with('\r')) line.remove_suffix(1);
+        _rows.push_back(splitLine(line));
+        _columnCount = std::max(_columnCount, static_cast<int>(_rows.back().size()));
+    }
+    return true;
+}
+
+CCSVReader::Row CCSVReader::splitLine(std::string_view line) const {
+    Row cells;
+    for (bool more = !line.empty(); more; more = !takeUpTo(line, 1).empty()) {
+        std::string field = takeQuoted(line);
+        field += takeUpTo(line, line.find_first_of(_separators));
+        cells.push_back(withLineBreaks(std::move(field)));
+    }
+    return cells;
+}
+
+std::vector<const std::string*> CCSVReader::cellsUnder(int row, std::string_view header) const {
+    std::vector<const std::string*> found;
+    if (row < 0 || row >= rowCount()) return found;
+    const Row& headers = _rows.front();
+    const Row& cells = _rows[row];
+    for (std::size_t column = 0; column < std::min(headers.size(), cells.size()); ++column) {
+        if (headers[column] == header) found.push_back(&cells[column]);
+    }
+    return found;
+}
+
+double CCSVReader::getDataVal(int row, std::string_view header) const {
+    const auto cells = cellsUnder(row, header);
+    return cells.empty() ? 0 : leadingNumber(*cells.front());
+}
+
+const char* CCSVReader::getDataChar(int row, std::string_view header) const {
+    for (const std::string* cell : cellsUnder(row, header)) {
+        if (*cell != kAbsent) return cell->c_str();
+    }
+    return nullptr;
+}
+
+}  // namespace petaloom
