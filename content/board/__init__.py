@@ -5,7 +5,6 @@ from kit.assets import sheet
 
 
 def assets():
-    blooms = blocks.flower_frames()
-    yield from sheet("Quadrivo/quadrivo.plist", {**blocks.frames(), **blooms, **grid.frames()}, enlarged_frames=blooms)
+    yield from sheet("Quadrivo/quadrivo.plist", {**blocks.frames(), **grid.frames()})
     for module in (blocks, butterflies, grid, ground, lessons, saw):
         yield from module.assets()

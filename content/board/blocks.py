@@ -8,8 +8,9 @@ from kit.palette import DEEP_LEAF, FIR, LEAF
 
 BLOCK_SIZE = 88
 FLOWER_SIZE = 80
-# The letter in a frame's name and how far that variant's bud is turned; "b" is the one in the tray.
-VARIANTS = {"b": 0, "c": 0, "d": 17, "e": -14}
+# A block's frame is named with one of these letters: the first in the tray, the others, each turned, on the board.
+IN_TRAY = "b"
+TURNS = {IN_TRAY: 0, "c": 0, "d": 17, "e": -14}
 
 
 def _rosette(name, turn):
@@ -26,21 +27,24 @@ def _dew(x, y):
                     svg.circle(x - 1.1, y - 1.2, 1.1, "#ffffff"))
 
 
-def block(name, variant="b"):
-    turn = VARIANTS[variant]
-    return svg.join(_rosette(name, turn), variant == "d" and _dew(-31, -30),
-                    svg.shadow(flowers.bud(name, 37.5, turn=turn), 2.5, 2, 0.75, colour=DEEP_LEAF.line))
+def block(name, variant="c"):
+    turn = TURNS[variant]
+    # In the tray the blocks overlap, so there the leaves draw back from their neighbours' buds.
+    spread, radius = (0.84, 35) if variant == IN_TRAY else (1, 37.5)
+    return svg.join(svg.place(_rosette(name, turn), scale=spread), variant == "d" and _dew(-31, -30),
+                    svg.shadow(flowers.bud(name, radius, turn=turn), 2.5, 2, 0.75, colour=DEEP_LEAF.line))
 
 
 def frames():
-    return {f"block_{variant}{number:02d}.png": svg.Drawing(BLOCK_SIZE, BLOCK_SIZE, block(name, variant))
-            for number, name in enumerate(flowers.SKINS, 1) for variant in VARIANTS}
-
-
-def flower_frames():
-    blooms = (svg.shadow(flowers.flower(name, 36), 1, 1.2, 0.5) for name in flowers.SKINS)
-    return {f"eff_block{number:02d}_a.png": svg.Drawing(FLOWER_SIZE, FLOWER_SIZE, bloom)
-            for number, bloom in enumerate(blooms, 1)}
+    found = {}
+    for number, name in enumerate(flowers.SKINS, 1):
+        for variant in TURNS:
+            # Blocks are drawn much smaller than the sharp sheet holds them; a trace of blur stops them glittering.
+            softened = svg.blur(block(name, variant), 0.5 if variant == IN_TRAY else 0.28)
+            found[f"block_{variant}{number:02d}.png"] = svg.Drawing(BLOCK_SIZE, BLOCK_SIZE, softened)
+        bloom = svg.shadow(flowers.flower(name, 36), 1, 1.2, 0.5)
+        found[f"eff_block{number:02d}_a.png"] = svg.Drawing(FLOWER_SIZE, FLOWER_SIZE, bloom)
+    return found
 
 
 def assets():
@@ -48,5 +52,5 @@ def assets():
         yield picture(f"Quadrivo/eff_petal_{letter}.png", 48, 48, flowers.loose_petal(name, 41))
         yield picture(f"NewUI/icon/icon_block{number:02d}_a.png", 220, 220,
                       svg.shadow(flowers.flower(name, 98), 3, 2.5))
-        yield from enlarged(picture(f"NewUI/icon/icon_block{number:02d}_c.png", 104, 104,
-                                    svg.place(block(name), scale=1.16)))
+        yield from enlarged(picture(f"NewUI/icon/icon_block{number:02d}_c.png", 100, 100,
+                                    svg.place(block(name), scale=1.1)))

@@ -101,7 +101,7 @@ def _snow():
     bank = [svg.place(svg.silhouette(heaps, mix(SNOW.dark, SNOW.line, 0.3)), y=4), svg.blur(heaps, 1)]
     glints = [svg.place(shapes.sparkle(chance.uniform(5, 10), halo=None), x, y) for x, y in _outside_bed(chance, 70)]
     sprigs = [svg.place(_holly(), x, y, chance.uniform(0.7, 0.95), x)
-              for x, y in ((70, 120), (400, 140), (640, 90), (300, 948), (470, 962), (110, 1150), (590, 1158))]
+              for x, y in ((70, 120), (400, 140), (640, 90), (190, 1000), (520, 1040), (250, 1172), (500, 1176))]
     return [_earth(chance), _around_bed(edge, svg.rect(0, 0, WIDTH, HEIGHT, field), _patches(chance, [SNOW.dark], 0.6),
                                         drifts, glints),
             bank, svg.shadow(sprigs, 3, 2.5, 0.4, colour="#3a5c98")]

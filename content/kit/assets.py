@@ -150,14 +150,10 @@ class Computed:
 
 
 class Page:
-    """One PNG that holds many named drawings; `places` has each one's top-left corner.
+    """One PNG that holds many named drawings; `places` has each one's top-left corner."""
 
-    With `detailed` frames it has twice the pixels. The other frames are only stretched, which keeps them smooth
-    where the game shrinks them.
-    """
-
-    def __init__(self, path, frames, detailed=()):
-        self.path, self.frames, self.detailed, self.places = path, frames, sorted(detailed), {}
+    def __init__(self, path, frames, zoom=1):
+        self.path, self.frames, self.zoom, self.places = path, frames, zoom, {}
         area = sum((frame.width + FRAME_GAP) * (frame.height + FRAME_GAP) for frame in frames.values())
         self.width = max(int(area ** 0.5 * 1.1), *(frame.width + 2 * FRAME_GAP for frame in frames.values()))
         x = y = self.height = FRAME_GAP
@@ -169,19 +165,18 @@ class Page:
             self.height = max(self.height, y + frame.height + FRAME_GAP)
 
     def recipe(self):
-        return repr((self.places, self.detailed)) + "".join(frame.document() for frame in self.frames.values())
+        return repr(self.places) + "".join(frame.document() for frame in self.frames.values())
 
     def produce(self):
         # A filter costs by the size of its canvas, so each frame is rendered alone and then pasted.
         with ThreadPoolExecutor(4) as threads:
             images = list(threads.map(self._pasted, self.frames))
-        return render(svg.Drawing(self.width, self.height, images, origin=svg.TOP_LEFT), 2 if self.detailed else 1)
+        return render(svg.Drawing(self.width, self.height, images, origin=svg.TOP_LEFT), self.zoom)
 
     def _pasted(self, name):
         frame = self.frames[name]
         try:
-            png = render(frame, 2 if name in self.detailed else 1)
-            return embedded(png, *self.places[name], frame.width, frame.height)
+            return embedded(render(frame, self.zoom), *self.places[name], frame.width, frame.height)
         except BakeError as error:
             raise BakeError(f"{name}: {error}") from error
 
@@ -190,15 +185,11 @@ def property_list(path, values):
     return File(path, plistlib.dumps(values))
 
 
-def sheet(path, frames, enlarged_frames=()):
-    """Yields a sprite sheet's property list at `path` and its PNG beside it; `frames` maps names to drawings.
-
-    Naming the frames that the game draws enlarged adds a twin, as `enlarged` does for a picture.
-    """
+def sheet(path, frames):
+    """Yields a sprite sheet's property list, its PNG and that one's sharp twin; `frames` maps names to drawings."""
     page = Page(str(PurePosixPath(path).with_suffix(".png")), frames)
     boxes = {name: {"frame": "{{%d,%d},{%d,%d}}" % (*page.places[name], frame.width, frame.height)}
              for name, frame in frames.items()}
     yield page
-    if enlarged_frames:
-        yield Page(_twin_path(page.path), frames, enlarged_frames)
+    yield Page(_twin_path(page.path), frames, zoom=2)
     yield property_list(path, {"frames": boxes, "metadata": {"textureFileName": PurePosixPath(page.path).name}})

@@ -10,6 +10,8 @@ ENDLESS = -1
 # A burst lets all its particles go within this many seconds.
 BURST = 0.08
 ALL_ROUND = (90, 180)
+# The engine caps opacity at 1, so starting above it keeps a particle solid until it fades at the end of its life.
+LINGERING = (3, 0)
 
 Varied = float | tuple[float, float]
 
@@ -47,7 +49,7 @@ class Emitter:
     colour: str = "#ffffff"
     end_colour: str | None = None
     colour_variance: float = 0
-    opacity: tuple[float, float] = (1, 0)
+    opacity: tuple[float, float] = LINGERING
     glowing: bool = False
 
     def file(self, path):

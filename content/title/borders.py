@@ -24,7 +24,7 @@ def bank(length, reach, leaf_length, seed):
     places = [spacing * index - length / 2 for index in range(-1, int(length / spacing) + 2)]
     heights = [reach(max(-1, min(1, 2 * x / length))) for x in places]
     fern = svg.shared(plants.frond(leaf_length * 1.25))
-    rows = [svg.polygon([(places[0], 9), *((x, leaf_length * 0.7 - height) for x, height in zip(places, heights)),
+    rows = [svg.polygon([(places[0], 9), *((x, leaf_length * 0.9 - height) for x, height in zip(places, heights)),
                          (places[-1], 9)], DEEP_LEAF.line)]
     for row in range(int(max(heights) / row_step)):
         blades = [svg.shared(plants.leaf(leaf_length, leaf_length * share, tones))
