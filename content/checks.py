@@ -59,7 +59,7 @@ PAGE_TABLES = {
 
 
 def missing_files(out_dir):
-    tables = {PAGES: one_file("MapObjectImage/Map/{DataName}.png")}
+    tables = {PAGES: one_file("MapObjectImage/Map/{DataName}.png"), MISSIONS: one_file("{RewardIcon}")}
     for page in read_rows(out_dir / PAGES):
         tables.update({f"MapScriptData/{page['DataName']}_{kind}.csv": files for kind, files in PAGE_TABLES.items()})
     for table, files_of in tables.items():

@@ -8,9 +8,10 @@ from ui.symbols import embossed
 from ui.woodwork import raised
 
 # Deeper than the garden's colours, so that pale captions stand out.
-APPLE = Tones("#a4e84e", "#4cb424", "#26861c", "#124a12")
+APPLE = Tones("#98e044", "#40a620", "#227c1a", "#124a12")
 HONEY = Tones("#ffd45a", "#fb9a1a", "#dc660a", "#7c3204")
 OCEAN = Tones("#6cd0fa", "#2490e0", "#155cb8", "#0c3070")
+NAVY = Tones("#4aa8ec", "#1a68c4", "#124698", "#0a2558")
 BERRY = Tones("#ff8a78", "#e83c3c", "#b41a2c", "#600a18")
 MUTED = STONE.mixed("#5a4636", 0.42)
 
@@ -100,12 +101,12 @@ def popup_buttons():
     yield sign_button("UI/btn_play_small.png", (270, 108, 36), APPLE, symbols.PLAY)
     for name, shape, tones in (("exit0001", (166, 106, 36), BERRY), ("play_middle0001", (274, 106, 36), APPLE),
                                ("small_01", (220, 108, 36), APPLE), ("movie", (410, 122, 44), APPLE),
-                               ("google_signin0001", WIDE, APPLE), ("option_google0001", WIDE, OCEAN),
-                               ("google_achieve0001", WIDE, OCEAN)):
+                               ("google_signin0001", WIDE, APPLE), ("option_google0001", WIDE, NAVY),
+                               ("google_achieve0001", WIDE, NAVY)):
         yield button(f"UI/btn_{name}.png", shape, tones)
     for name, symbol in (("googleplay", symbols.GAME_PAD), ("google_leader", symbols.PODIUM),
                          ("google_achieve", symbols.MEDAL)):
-        yield picture(f"UI/icon_{name}.png", 76, 72, embossed(symbol, 60, OCEAN))
+        yield picture(f"UI/icon_{name}.png", 76, 72, embossed(symbol, 60, NAVY))
 
 
 def assets():

@@ -7,6 +7,7 @@ from ui import garlands, popups, props, woodwork
 from ui.buttons import APPLE, BERRY, WIDE
 from ui.letters import word
 from ui.puzzle_display import TRAY_SIZE, TRAY_TOP
+from ui.words import GILT
 from ui.woodwork import raised
 
 FOLDER = "event/Christmas/"
@@ -21,7 +22,9 @@ def trimmings():
                for x, cord, radius, tones in ((-296, 58, 17, GOLD), (-262, 40, 15, BLUE), (298, 74, 16, RED))]
     beads = [shapes.ball(x, y, radius, tones) for x, y, radius, tones in (
         (-190, -14, 13, GOLD), (-150, 2, 15, RED), (-108, -26, 11, BLUE), (112, -24, 12, GOLD), (150, 0, 14, RED))]
-    top = [svg.place(shapes.snow_cap(560, 34, seed=2), y=14), baubles, garlands.fir_swag(252, 86, seed=5), beads,
+    drifts = [svg.place(shapes.snow_cap(width, 17, seed=x), x, y, turn=x * 0.06)
+              for x, y, width in ((-246, -30, 70), (-160, -46, 84), (-66, -62, 66), (72, -62, 72), (176, -44, 92))]
+    top = [svg.place(shapes.snow_cap(560, 34, seed=2), y=14), baubles, garlands.fir_swag(236, 82, seed=5), drifts, beads,
            svg.place(garlands.holly(48), -250, 4, turn=-20),
            garlands.blooms([("poinsettia", -62, -4, 34), ("poinsettia", 62, -4, 34), ("poinsettia", 0, -14, 54)])]
     feet = svg.mirrored(svg.place(garlands.holly(38), 262, 304, turn=-42))
@@ -45,7 +48,7 @@ def event_board():
     clock = [svg.circle(0, 0, 13, SNOW.base, stroke=GOLD.base, stroke_width=3), svg.line("M0,-7V0L5,3", RED.line, 2.5)]
     return picture(
         FOLDER + "UI/event_popup.png", *popups.BOARD_SIZE, popups.panel(CRANBERRY), flakes,
-        svg.place(word("MERRY CHRISTMAS", 33, GOLD, bounce=2), y=-240),
+        svg.place(word("MERRY CHRISTMAS", 33, GILT, bounce=2), y=-240),
         svg.place(shapes.slot(230, 42, tones=CRANBERRY.mixed(CRANBERRY.line, 0.6), lip=CRANBERRY.light), y=-178),
         svg.place(clock, -92, -178), svg.place(woodwork.gilt_hollow(460, 288, 28, NIGHT_FIR), y=10),
         svg.place(shapes.slot(GAUGE[0] + 8, GAUGE[1] + 8, tones=FIR.mixed("#02100c", 0.8), lip=FIR.base), y=-39),
@@ -57,12 +60,12 @@ def event_icon():
     wreath = svg.around(svg.place(garlands.fir_twig(30, garlands.NEEDLES), -8, -31, turn=78), 12)
     return raised(FOLDER + "NewUI/btn_eventicon.png", 116, 104, svg.place(
         [svg.circle(0, 0, 33, shapes.rounded(SNOW)), wreath, svg.around(shapes.ball(0, -33, 4.5, RED), 6, 30),
-         props.present(42)], y=-8),
+         props.present(42)], y=-4, scale=0.92),
         svg.box(106, 24, svg.linear(BERRY.base, BERRY.dark), 12, y=37, stroke=GOLD.base, stroke_width=2), lift=1)
 
 
 def overlays():
-    yield picture(FOLDER + "UI/board_play_02_event.png", 700, 72, svg.place(shapes.snow_cap(660, 22, seed=1), y=4),
+    yield picture(FOLDER + "UI/board_play_02_event.png", 700, 72, svg.place(shapes.snow_cap(650, 20, seed=1), y=0),
                   svg.mirrored(svg.place(garlands.holly(28), 312, 12, turn=24)))
     yield picture(FOLDER + "Block/board_play_btm_event.png", *TRAY_SIZE,
                   svg.place(shapes.snow_cap(396, 16, seed=3), 42, TRAY_TOP + 2),

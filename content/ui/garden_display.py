@@ -2,7 +2,7 @@
 
 from kit import shapes, svg
 from kit.assets import picture
-from kit.palette import DARK_WOOD, GOLD, WOOD
+from kit.palette import DARK_WOOD, GOLD, WOOD, Tones
 from ui import garlands, props, symbols, woodwork
 from ui.buttons import APPLE, badge
 from ui.woodwork import raised
@@ -10,6 +10,8 @@ from ui.woodwork import raised
 TILE = 108
 TILE_RADIUS = 24
 MISSION_BAR = (178, 38)
+# The cream percentage lies on the bar.
+MOSS = Tones("#4fae2c", "#26801c", "#176018", "#124a12")
 
 
 def coin_board():
@@ -23,7 +25,7 @@ def missions():
     yield raised("NewUI/quest_01.png", 684, 144, svg.place(woodwork.framed(668, 134, 9, 28, seed=5), -1, 0),
                  svg.place(trough, 100, 1), lift=2)
     yield picture("NewUI/quest_02.png", 100, 104, svg.place(woodwork.card(96, 94, 22), y=-2))
-    yield picture("NewUI/quest_03.png", *MISSION_BAR, woodwork.gauge_bar(*MISSION_BAR, APPLE.mixed(APPLE.dark, 0.35)))
+    yield picture("NewUI/quest_03.png", *MISSION_BAR, woodwork.gauge_bar(*MISSION_BAR, MOSS))
 
 
 def chosen_mark(tick_x):

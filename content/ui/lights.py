@@ -23,7 +23,7 @@ def sunburst(radius, rays=12, core=0.9):
 def shine(frame):
     """A gleam crossing the play-again button, which the game shows at twice this size."""
     width, height, radius = PLAY_AGAIN
-    x = (frame / (SHINE_FRAMES - 1) - 0.5) * width * 1.08
+    x = (frame / (SHINE_FRAMES - 1) - 0.5) * width * 1.2
     gleam = svg.linear((0, "#ffffff", 0), (0.5, "#ffffff", 0.7), (1, "#ffffff", 0), end=(1, 0))
     bars = svg.place([svg.box(64, 200, gleam), svg.box(18, 200, gleam, x=-44)], x, turn=22)
     return svg.place(svg.clipped(svg.box(width - 6, height - 14, "#ffffff", radius - 3), bars), scale=0.5)

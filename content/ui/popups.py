@@ -14,19 +14,33 @@ PANEL_TOP = -330
 UNLIT = Tones("#4a2810", "#3a1e0c", "#5a3216", "#200e04")
 
 CROWN = [("forget_me_not", -168, -2, 22), ("daisy", -205, 8, 29), ("marigold", -282, 58, 21), ("cherry", -256, 14, 41),
-         ("daisy", 150, 0, 23), ("forget_me_not", 112, -6, 19), ("cherry", -112, -4, 20), ("pansy", -64, -4, 31),
-         ("sunflower", 66, -6, 35), ("rose", 0, -14, 47)]
+         ("forget_me_not", 282, 58, 20), ("cherry", 202, 4, 26), ("marigold", 250, 18, 37), ("daisy", 160, -2, 23),
+         ("forget_me_not", 114, -6, 19), ("cherry", -112, -4, 20), ("pansy", -64, -4, 31), ("sunflower", 66, -6, 35),
+         ("rose", 0, -14, 47)]
+
+
+def carving(tones):
+    """A flowering vine cut shallowly into the field, faint enough for a message to lie over it."""
+    def vine(paint):
+        leaves = [svg.place(svg.path(plants.outline("leaf", length, length * 0.5), paint), x, y, turn=turn)
+                  for x, y, length, turn in ((72, -3, 38, 38), (88, -2, 36, 135), (120, 5, 32, 48), (134, 6, 28, 140),
+                                             (168, 0, 34, 72))]
+        petal = svg.place(svg.path(plants.outline("notched", 33, 28), paint), y=-9)
+        return [svg.mirrored(svg.line("M50,2C80,-14 120,18 168,0", paint, 3), leaves), svg.around(petal, 5),
+                svg.circle(0, 0, 6, paint)]
+
+    return svg.group(svg.place(vine(tones.light), y=2), vine(tones.dark), opacity=0.5)
 
 
 def panel(tones=WALNUT):
-    return svg.shadow(svg.place([woodwork.framed(572, 660, 25, 50, tones, boards=6, seed=4),
-                                 [woodwork.nail(side * 273, y, 4.5) for side in (-1, 1) for y in (-150, 10, 170)]],
-                                y=PANEL_TOP + 330), dy=12, softness=10, opacity=0.55)
+    nails = [woodwork.nail(side * 273, y, 4.5) for side in (-1, 1) for y in (-150, 10, 170)]
+    return svg.shadow([woodwork.framed(572, -2 * PANEL_TOP, 25, 50, tones, boards=4, seed=4), nails,
+                       svg.place(carving(tones), y=74)], dy=12, softness=10, opacity=0.55)
 
 
 def summer_board():
-    crown = svg.place([svg.place(plants.fan(74, 4, 110), -268, 34, turn=-140), garlands.leaf_swag(252, 84, seed=3),
-                       garlands.blooms(CROWN)], y=PANEL_TOP + 2)
+    crown = svg.place([svg.mirrored(svg.place(plants.fan(62, 4, 100), 268, 38, turn=150)),
+                       garlands.leaf_swag(248, 84, seed=3), garlands.blooms(CROWN)], y=PANEL_TOP + 2)
     feet = [svg.place(garlands.sprig(name, 21, turn=side * -42), side * 262, 303)
             for name, side in (("daisy", -1), ("cherry", 1))]
     return picture("UI/board_popup_option.png", *BOARD_SIZE, panel(), svg.shadow([crown, feet], 5, 3, 0.5))
@@ -34,7 +48,7 @@ def summer_board():
 
 def result_card():
     """Headings stand 130 above and 30 below the middle, their numbers 70 lower."""
-    strips = [svg.box(380, 80, CREAM.dark, 26, y=y, fill_opacity=0.55) for y in (-60, 101)]
+    strips = [svg.box(380, 80, CREAM.line, 26, y=y, fill_opacity=0.16) for y in (-60, 101)]
     corner = svg.place([plants.fan(40, 3, 80, YOUNG_LEAF), flowers.flower("cherry", 14)], 196, -146, turn=-120)
     return raised("UI/board_result_text.png", 480, 380, woodwork.card(456, 350, 30), strips, svg.mirrored(corner))
 

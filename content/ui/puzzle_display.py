@@ -4,7 +4,7 @@ from kit import shapes, svg
 from kit.assets import picture
 from kit.palette import CORAL, CREAM, DARK_WOOD, GOLD, PALE_WOOD, SUNLIGHT, TEAL, WOOD, YELLOW
 from ui import garlands, props, symbols, woodwork
-from ui.buttons import OCEAN
+from ui.buttons import HONEY, OCEAN
 from ui.woodwork import raised
 
 TRAY_SIZE = (720, 280)
@@ -21,11 +21,11 @@ def score_board():
     sprigs = [svg.place(garlands.sprig(name, 15, turn=side * -32), side * 318, 62)
               for name, side in (("daisy", -1), ("cherry", 1))]
     yield raised("UI/board_play.png", 700, 220, svg.place(shapes.plank(684, 152, 38, thickness=10, seed=2), y=5),
-                 socket(-270, 2, 46), socket(255, 1, 56), svg.circle(255, 1, 54, svg.haze(GOLD.base, 0.55)),
+                 socket(255, 1, 56), svg.circle(255, 1, 54, svg.haze(GOLD.base, 0.55)),
                  [woodwork.nail(side * 320, -48) for side in (-1, 1)], sprigs, lift=6)
     yield picture("UI/slot_bestscore.png", 196, 62, svg.place(shapes.slot(180, 54), x=5))
     yield picture("UI/slot_score.png", 192, 62, shapes.slot(180, 54))
-    yield raised("UI/icon_trophy_small.png", 68, 70, props.trophy(57), lift=2)
+    yield raised("UI/icon_trophy_small.png", 68, 70, svg.place(props.trophy(56), x=2), lift=2)
     yield picture("UI/gift_gauge_board.png", 360, 32, shapes.slot(352, 24))
     yield picture("UI/gift_gauge.png", 346, 18, woodwork.gauge_bar(346, 18, GOLD))
     yield raised("UI/icon_gift.png", 112, 112, svg.place(props.present(86), turn=-6), lift=3)
@@ -60,8 +60,8 @@ def charge_gauge():
     yield dial("btn_change_02", track(svg.linear(YELLOW.light, YELLOW.base, YELLOW.dark), 9))
     yield picture("UI/eff_btn_change_01.png", 64, 64, symbols.embossed(symbols.TURN, 48, OCEAN))
     # The width of the full glow is also the reach of a tap on the gauge.
-    yield picture("UI/eff_btn_change_02.png", 100, 100, svg.circle(0, 0, 36, svg.radial(SUNLIGHT, GOLD.base, GOLD.dark)),
-                  symbols.embossed(symbols.TURN, 52, GOLD),
+    yield picture("UI/eff_btn_change_02.png", 100, 100, svg.circle(0, 0, 36, svg.radial(GOLD.base, HONEY.base)),
+                  symbols.embossed(symbols.TURN, 52, HONEY),
                   svg.around(svg.place(shapes.sparkle(9), y=-41), 3))
     arrows = symbols.circling(72, [(10, 140), (190, 320)], 9)
     yield picture("UI/eff_btn_change_03.png", 184, 184, svg.glow(arrows.painted(SUNLIGHT), GOLD.base, 3))

@@ -74,10 +74,10 @@ def glove():
 
 
 def assets():
-    items = (saw(BERRY, 0), saw(HONEY._replace(base="#f58410"), 90), badge(118, PURPLE, symbols.SWAP, 0.62),
+    items = (saw(BERRY, 0), saw(HONEY, 90), badge(118, PURPLE, symbols.SWAP, 0.62),
              badge(118, OCEAN, symbols.TURN, 0.62))
     for number, item in enumerate(items, start=1):
-        yield raised(f"NewUI/btn_saw_{number:02d}.png", ITEM_SIZE, ITEM_SIZE + 8, svg.place(item, y=-3))
+        yield raised(f"NewUI/btn_saw_{number:02d}.png", ITEM_SIZE, ITEM_SIZE + 12, svg.place(item, y=-6))
     yield raised("UI/item_watering_can.png", 216, 168, watering_can())
     yield picture("UI/eff_item_watering_can.png", 270, 240, svg.ellipse(0, 0, 135, 120, svg.haze(SUNLIGHT)))
     for number, (dashes, shift) in enumerate(((None, (0, 0)), ("16 14", (10, 0)), ("3 19", (30, -20)))):

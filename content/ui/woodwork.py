@@ -18,10 +18,6 @@ def nail(x, y, radius=5):
     return svg.join(svg.circle(x, y + 1.2, radius + 1, WOOD.line, fill_opacity=0.35), shapes.ball(x, y, radius, BRASS))
 
 
-def corner_nails(reach_x, reach_y, radius=5):
-    return [nail(side * reach_x, level * reach_y, radius) for side in (-1, 1) for level in (-1, 1)]
-
-
 def field(width, height, radius, tones=WALNUT, boards=1, seed=0):
     """A sunken field of boards laid one above the other."""
     face = svg.box(width, height, svg.radial(mix(tones.light, tones.base, 0.45), tones.base, tones.dark,
@@ -64,7 +60,8 @@ def gilt_hollow(width, height, radius, tones):
 def gauge_bar(width, height, tones):
     """The striped filling of a gauge."""
     bar = svg.box(width - 1, height - 1, shapes.shaded(tones), height / 2, stroke=tones.dark)
-    stripes = "".join(f"M{x},{height}l{height * 1.2},{-2 * height}" for x in range(-width // 2 - height, width // 2, 22))
-    return svg.join(bar, svg.clipped(bar, svg.line(stripes, "#ffffff", 8, stroke_opacity=0.16)),
+    slant = f",{height}l{height * 1.2:.1f},{-2 * height}"
+    stripes = "".join(f"M{x}{slant}" for x in range(-width // 2 - height, width // 2, 22))
+    return svg.join(bar, svg.clipped(bar, svg.line(stripes, "#ffffff", 8, stroke_opacity=0.11)),
                     svg.box(width - height * 0.7, height * 0.2, "#ffffff", height * 0.1, y=-height * 0.27,
-                            fill_opacity=0.5))
+                            fill_opacity=0.4))

@@ -2,21 +2,22 @@
 
 from kit import flowers, plants, shapes, svg
 from kit.assets import picture
-from kit.palette import BLUE, CREAM, GOLD, GREEN, MAGENTA, ORANGE, PURPLE, RED, Tones
+from kit.palette import BLUE, CREAM, GOLD, GREEN, INK, MAGENTA, ORANGE, PURPLE, RED, Tones
 from ui import props
 from ui.buttons import BERRY
 from ui.letters import word
 from ui.woodwork import raised
 
+GILT = GOLD._replace(line=INK)
 ICING = Tones("#ffffff", "#fffbe8", "#ffe2a8", BERRY.line)
 
 # The bigger the clear, the more flowers: each word's colour, letter height, half its width, and its blossoms.
 PRAISE = {
     "good": (GREEN, 74, 142, ["daisy"]),
     "nice": (BLUE, 78, 122, ["cherry", "daisy"]),
-    "excellent": (ORANGE, 62, 200, ["forget_me_not", "daisy", "rose"]),
-    "awesome": (PURPLE, 66, 200, ["sunflower", "cherry", "daisy", "marigold"]),
-    "fantastic": (MAGENTA, 66, 204, ["sunflower", "forget_me_not", "rose", "daisy", "pansy"]),
+    "excellent": (ORANGE, 62, 214, ["forget_me_not", "daisy", "rose"]),
+    "awesome": (PURPLE, 66, 204, ["sunflower", "cherry", "daisy", "marigold"]),
+    "fantastic": (MAGENTA, 66, 216, ["sunflower", "forget_me_not", "rose", "daisy", "pansy"]),
 }
 
 
@@ -26,10 +27,10 @@ def praise(text, tones, height, reach, blossoms):
     for index, name in enumerate(blossoms):
         step = index - (len(blossoms) - 1) / 2
         crown.append(svg.place(flowers.posy(name, 29 - abs(step) * 3, turn=step * 25), step * 58,
-                               -height * 0.82 + step * step * 2.5))
+                               -height * 0.6 - 27 + step * step * 2.5))
     glints = [svg.place(shapes.sparkle(radius), x * reach, y * height)
               for x, y, radius in ((-0.86, -0.55, 17), (0.8, -0.68, 13), (0.35, 0.5, 12), (-0.4, 0.56, 9))]
-    return raised(f"UI/eff_font_{text}.png", 2 * reach + 110, 220, ends, crown,
+    return raised(f"UI/eff_font_{text}.png", 2 * reach + 110, 232, ends, crown,
                   word(text.upper() + "!", height, tones, arch=20, bounce=3, halo=CREAM.light), glints)
 
 
@@ -42,16 +43,16 @@ def bonus_seal():
     """Advertises what a continued game earns on top of its points."""
     points = [svg.polar(62 if index % 2 else 72, index * 11.25) for index in range(32)]
     return svg.place([svg.polygon(points, shapes.rounded(RED), stroke=CREAM.light, stroke_width=5),
-                      svg.place(word("+30%", 33, GOLD), y=-12), svg.place(word("BONUS", 20, ICING), y=23)], turn=12)
+                      svg.place(word("+30%", 33, GILT), y=-12), svg.place(word("BONUS", 20, ICING), y=23)], turn=12)
 
 
 def assets():
     for text, style in PRAISE.items():
         yield praise(text, *style)
-    yield raised("UI/bonus_font.png", 150, 56, word("BONUS", 30, GOLD, bounce=2), lift=2)
+    yield raised("UI/bonus_font.png", 150, 56, word("BONUS", 30, GILT, bounce=2), lift=2)
     yield raised("UI/icon_freeitem.png", 136, 88, tag("FREE", 116, 58), lift=3)
     yield raised("UI/icon_freeitem_02.png", 80, 60, tag("FREE", 68, 38), lift=2)
     yield raised("UI/eff_ads.png", 160, 168, bonus_seal())
     # Placed on the score, the ribbon is drawn high up to leave the digits free.
-    yield raised("UI/eff_font_newbest_ribbon.png", 150, 140, svg.place(props.ribbon(92, 32), 0, -46), lift=2)
-    yield picture("UI/eff_font_newbest_new.png", 90, 140, svg.place(word("NEW", 21, ICING), 0, -50))
+    yield raised("UI/eff_font_newbest_ribbon.png", 150, 140, svg.place(props.ribbon(92, 32), 0, -41), lift=2)
+    yield picture("UI/eff_font_newbest_new.png", 90, 140, svg.place(word("NEW", 21, ICING), 0, -45))
