@@ -4,7 +4,7 @@ import random
 from xml.sax.saxutils import escape
 
 from kit import svg
-from kit.palette import CREAM, DARK_WOOD, GOLD, GREEN, INK, SNOW, SUNLIGHT, WOOD, lighter, mix
+from kit.palette import CREAM, DARK_WOOD, GOLD, INK, RED, SNOW, SUNLIGHT, WOOD, lighter, mix
 
 FONT_FAMILY = "Manjari"
 FONT_FILE = "/usr/share/fonts/opentype/malayalam/Manjari-Bold.otf"
@@ -72,20 +72,41 @@ def slot(width, height, radius=None, tones=DARK_WOOD, lip=WOOD.light):
                 stroke_width=1.5))
 
 
-def button(width, height, tones=GREEN, radius=None):
-    """A glossy button, round-ended unless given a radius. Its face is centred 0.04 of its height above the origin."""
-    radius = min(width, height) / 2 if radius is None else radius
-    side = height * 0.08
-    face = svg.box(width - 4, height - side - 3, svg.linear(mix(tones.light, tones.base, 0.25), tones.base,
-                                                            mix(tones.base, tones.dark, 0.7)), radius - 2, y=-side / 2)
-    inset = min(width, height) * 0.075
-    gloss = svg.box(width - 4 - 2 * inset, height - side - 3 - 2 * inset,
-                    svg.linear((0, "#ffffff", 0.7), (0.42, "#ffffff", 0.1), (0.5, "#ffffff", 0)),
-                    max(radius - 2 - inset, 2), y=-side / 2 - inset * 0.25)
-    bounce = svg.ellipse(0, height * 0.38, width * 0.46, height * 0.24, svg.haze(tones.light, 0.55))
+def button(width, height, radius, tones):
+    """A glossy button whose face is centred on the origin; its side shows below."""
+    side = min(height * 0.075, 8)
+    face_height = height - side
+    face = svg.box(width - 5, face_height - 5, svg.linear((0, mix(tones.light, tones.base, 0.2)), (0.45, tones.base),
+                                                          (1, mix(tones.base, tones.dark, 0.75))), radius - 2.5)
+    top = -face_height / 2
+    gloss = svg.box(width - 16, face_height - 14, svg.linear((0, "#ffffff", 0.6), (0.34, "#ffffff", 0.06),
+                                                             (0.5, "#ffffff", 0)), radius - 8)
+    rim = svg.linear((0, lighter(tones.light, 0.6), 0.9), (0.5, tones.light, 0.15), (1, tones.light, 0.6))
+    bounce = svg.ellipse(0, -top, width * 0.5, face_height * 0.34, svg.haze(tones.light, 0.6))
+    glint = svg.place(svg.ellipse(0, 0, height * 0.075, height * 0.038, "#ffffff", fill_opacity=0.9),
+                      -width / 2 + radius * 0.36 + 11, top + radius * 0.25 + 10, turn=-38)
     return svg.join(
-        svg.box(width - 2.5, height - 2.5, mix(tones.dark, tones.line, 0.35), radius, stroke=tones.line,
-                stroke_width=2.5), face, svg.clipped(face, bounce), gloss)
+        svg.box(width - 2.5, height - 2.5, mix(tones.dark, tones.line, 0.4), radius, y=side / 2, stroke=tones.line,
+                stroke_width=2.5), face, svg.clipped(face, bounce), gloss,
+        svg.box(width - 7, face_height - 7, radius=radius - 3.5, stroke=rim, stroke_width=2), glint)
+
+
+def ribbon(width, height):
+    """A red band, arched a little about the origin, with a swallow tail folded behind each end."""
+    half, top, arch, drop = width / 2 - height * 0.55, -height / 2, height * 0.1, height * 0.34
+    end, fold = width / 2, half - height * 0.45
+    edge = {"stroke": RED.line, "stroke_width": 3}
+    tail = svg.polygon([(fold, top + drop), (end, top + drop + arch), (end - height * 0.28, drop + arch),
+                        (end, -top + drop + arch), (fold, -top + drop)], svg.linear(RED.base, RED.dark), **edge)
+    crease = svg.polygon([(fold, -top + drop), (half, -top + arch), (fold, -top - arch)], RED.line, **edge)
+
+    def curve(y):
+        return f"{-half},{y + arch} Q0,{y - 2 * arch} {half},{y + arch}"
+
+    band = f"M{curve(top)} v{height} Q0,{-top - 2 * arch} {-half},{-top + arch}Z"
+    return svg.join(svg.mirrored(tail, crease),
+                    svg.path(band, svg.linear(mix(RED.light, RED.base, 0.4), RED.base, RED.dark), **edge),
+                    (svg.line("M" + curve(y), GOLD.base, 3, stroke_linecap="butt") for y in (top + 8, -top - 8)))
 
 
 def coin(radius):

@@ -3,7 +3,7 @@
 from kit import flowers, shapes, svg
 from kit.palette import BLUE, GOLD, RED
 from kit.skeleton import EASE, EASE_IN, EASE_OUT, OVERSHOOT, Skeleton, wave
-from newbest.trophy import POLISHED, ribbon
+from newbest.trophy import POLISHED
 
 SHOW_TIME = 3.2
 STARS = 10
@@ -41,7 +41,7 @@ def assets():
     show.move("crown", (0.55, (0, 0), EASE_OUT), (0.8, (0, 46), EASE_IN), (1.05, (0, 0)))
     show.rotate("crown", (1.05, 0, EASE), (1.25, 7, EASE), (1.5, -5, EASE), (1.8, 0))
 
-    banner.part("ribbon", svg.Drawing(560, 210, svg.shadow(ribbon(530, 100), 5, 4)), "banner")
+    banner.part("ribbon", svg.Drawing(560, 210, svg.shadow(shapes.ribbon(530, 100), 5, 4)), "banner")
     show.scale("ribbon", (0, (0, 0.5), OVERSHOOT), (0.45, 1))
 
     for index, (name, radius, x, y) in enumerate(POSIES):

@@ -2,7 +2,7 @@
 
 from kit import flowers, plants, shapes, svg
 from kit.assets import picture
-from kit.palette import DARK_WOOD, GOLD, LEAF, RED, YOUNG_LEAF, mix
+from kit.palette import DARK_WOOD, GOLD, LEAF, RED, YOUNG_LEAF
 
 # In the order that the window places them: down the left branch, then up the right one.
 LAUREL_FLOWERS = (("cherry", 33), ("daisy", 36), ("forget_me_not", 27), ("rose", 41), ("sunflower", 38), ("pansy", 32),
@@ -10,24 +10,6 @@ LAUREL_FLOWERS = (("cherry", 33), ("daisy", 36), ("forget_me_not", 27), ("rose",
 LAUREL_RADIUS = 172
 POLISHED = svg.linear((0, GOLD.dark), (0.12, GOLD.base), (0.27, "#fffbd0"), (0.45, GOLD.base), (0.8, GOLD.dark),
                       (0.92, "#f7b322"), (1, "#c8760c"), end=(1, 0))
-
-
-def ribbon(width, height):
-    """A red band, arched a little about the origin, with a swallow tail folded behind each end."""
-    half, top, arch, drop = width / 2 - height * 0.55, -height / 2, height * 0.1, height * 0.34
-    end, fold = width / 2, half - height * 0.45
-    edge = {"stroke": RED.line, "stroke_width": 3}
-    tail = svg.polygon([(fold, top + drop), (end, top + drop + arch), (end - height * 0.28, drop + arch),
-                        (end, -top + drop + arch), (fold, -top + drop)], svg.linear(RED.base, RED.dark), **edge)
-    crease = svg.polygon([(fold, -top + drop), (half, -top + arch), (fold, -top - arch)], RED.line, **edge)
-
-    def curve(y):
-        return f"{-half},{y + arch} Q0,{y - 2 * arch} {half},{y + arch}"
-
-    band = f"M{curve(top)} v{height} Q0,{-top - 2 * arch} {-half},{-top + arch}Z"
-    return svg.join(svg.mirrored(tail, crease),
-                    svg.path(band, svg.linear(mix(RED.light, RED.base, 0.4), RED.base, RED.dark), **edge),
-                    (svg.line("M" + curve(y), GOLD.base, 3, stroke_linecap="butt") for y in (top + 8, -top - 8)))
 
 
 def _cup():
@@ -67,7 +49,7 @@ def assets():
     yield picture("UI/best_trophy.png", 280, 330, svg.shadow(_cup()), glints)
     yield picture("UI/best_trophy_down.png", 640, 640, _radiance())
     yield picture("UI/best_laurel.png", 520, 570, svg.shadow(_laurel()))
-    yield picture("UI/best_ribbon.png", 600, 210, svg.shadow(svg.place(ribbon(580, 104), y=-22), 5, 4))
+    yield picture("UI/best_ribbon.png", 600, 210, svg.shadow(svg.place(shapes.ribbon(580, 104), y=-22), 5, 4))
     for number, (name, radius) in enumerate(LAUREL_FLOWERS, 1):
         size = 2 * radius + 16
         yield picture(f"UI/best_flower{number:02d}.png", size, size, flowers.cluster((name, radius, 0, 0)))

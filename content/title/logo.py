@@ -64,7 +64,7 @@ def _sky():
 
 
 def assets():
-    series = [shapes.button(262, 72, RED, 26), svg.place(shapes.lettering("Quadrivo", 47, outline=RED.line), y=-4)]
+    series = [shapes.button(262, 72, 26, RED), svg.place(shapes.lettering("Quadrivo", 47, outline=RED.line), y=-1)]
     glints = [svg.place(shapes.sparkle(size), x, y)
               for size, x, y in ((17, -216, -50), (11, 230, -22), (13, 130, -290), (10, -126, 242), (15, -118, -268),
                                  (12, 120, 250))]

@@ -1,8 +1,8 @@
 """Every glossy button. Captions are the game's own and lie on the middle of the picture."""
 
-from kit import flowers, svg
+from kit import flowers, shapes, svg
 from kit.assets import picture
-from kit.palette import RED, STONE, SUNLIGHT, Tones, lighter, mix
+from kit.palette import RED, STONE, SUNLIGHT, Tones, mix
 from ui import symbols
 from ui.symbols import embossed
 from ui.woodwork import raised
@@ -20,34 +20,15 @@ WIDE = (404, 102, 36)
 SHADOW_ROOM = (10, 24)
 
 
-def candy(width, height, radius, tones):
-    """A sweet-like button whose face is centred on the origin; its side shows below."""
-    side = min(height * 0.075, 8)
-    face_height = height - side
-    face = svg.box(width - 5, face_height - 5, svg.linear((0, mix(tones.light, tones.base, 0.2)), (0.45, tones.base),
-                                                          (1, mix(tones.base, tones.dark, 0.75))), radius - 2.5)
-    top = -face_height / 2
-    gloss = svg.box(width - 16, face_height - 14, svg.linear((0, "#ffffff", 0.6), (0.34, "#ffffff", 0.06),
-                                                             (0.5, "#ffffff", 0)), radius - 8)
-    rim = svg.linear((0, lighter(tones.light, 0.6), 0.9), (0.5, tones.light, 0.15), (1, tones.light, 0.6))
-    bounce = svg.ellipse(0, -top, width * 0.5, face_height * 0.34, svg.haze(tones.light, 0.6))
-    glint = svg.place(svg.ellipse(0, 0, height * 0.075, height * 0.038, "#ffffff", fill_opacity=0.9),
-                      -width / 2 + radius * 0.36 + 11, top + radius * 0.25 + 10, turn=-38)
-    return svg.join(
-        svg.box(width - 2.5, height - 2.5, mix(tones.dark, tones.line, 0.4), radius, y=side / 2, stroke=tones.line,
-                stroke_width=2.5), face, svg.clipped(face, bounce), gloss,
-        svg.box(width - 7, face_height - 7, radius=radius - 3.5, stroke=rim, stroke_width=2), glint)
-
-
 def badge(size, tones, symbol, share=0.54):
     """A round button with a sign."""
-    return svg.join(candy(size, size * 1.07, size / 2, tones), embossed(symbol, size * share, tones))
+    return svg.join(shapes.button(size, size * 1.07, size / 2, tones), embossed(symbol, size * share, tones))
 
 
 def button(path, shape, tones, *face):
     width, height, radius = shape
-    return raised(path, width + SHADOW_ROOM[0], height + SHADOW_ROOM[1], candy(width, height, radius, tones), face,
-                  lift=3)
+    return raised(path, width + SHADOW_ROOM[0], height + SHADOW_ROOM[1], shapes.button(width, height, radius, tones),
+                  face, lift=3)
 
 
 def sign_button(path, shape, tones, symbol):

@@ -24,8 +24,8 @@ def trimmings():
         (-190, -14, 13, GOLD), (-150, 2, 15, RED), (-108, -26, 11, BLUE), (112, -24, 12, GOLD), (150, 0, 14, RED))]
     drifts = [svg.place(shapes.snow_cap(width, 17, seed=x), x, y, turn=x * 0.06)
               for x, y, width in ((-246, -30, 70), (-160, -46, 84), (-66, -62, 66), (72, -62, 72), (176, -44, 92))]
-    top = [svg.place(shapes.snow_cap(560, 34, seed=2), y=14), baubles, garlands.fir_swag(236, 82, seed=5), drifts, beads,
-           svg.place(garlands.holly(48), -250, 4, turn=-20),
+    top = [svg.place(shapes.snow_cap(560, 34, seed=2), y=14), baubles, garlands.fir_swag(236, 82, seed=5), drifts,
+           beads, svg.place(garlands.holly(48), -250, 4, turn=-20),
            garlands.blooms([("poinsettia", -62, -4, 34), ("poinsettia", 62, -4, 34), ("poinsettia", 0, -14, 54)])]
     feet = svg.mirrored(svg.place(garlands.holly(38), 262, 304, turn=-42))
     return svg.shadow([svg.place(top, y=popups.PANEL_TOP), feet], 4, 3, 0.45)

@@ -29,7 +29,7 @@ def _throw_confetti(box, opening):
 def assets():
     box = Skeleton("json/box/box")
     opening = box.animation("normal")
-    box.part("rays", svg.Drawing(300, 300, lights.sunburst(150)), y=30, opacity=0)
+    box.part("rays", svg.Drawing(300, 300, lights.radiance(150)), y=30, opacity=0)
     _throw_confetti(box, opening)
     box.bone("foot", y=-FOOT)
     box.part("box", _drawing(props.present_box(), 170, 18), "foot", y=FOOT - 18 * SCALE)

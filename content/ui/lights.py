@@ -8,16 +8,9 @@ from ui.buttons import PLAY_AGAIN
 SHINE_FRAMES = 9
 
 
-def sunburst(radius, rays=12, core=0.9):
-    """Broad and narrow rays that fade away from a warm core."""
-    fade = svg.radial((0, "#ffffff", 0.9), (0.45, SUNLIGHT, 0.55), (1, GOLD.base, 0), centre=(0, 0), radius=radius,
-                      absolute=True)
-
-    def wheel(share, start):
-        half = 180 / rays * share
-        return svg.around(svg.polygon([(0, 0), svg.polar(radius, -half), svg.polar(radius, half)], fade), rays, start)
-
-    return svg.join(svg.circle(0, 0, radius * 0.8, svg.haze("#ffe27a", core)), wheel(0.42, 0), wheel(0.12, 180 / rays))
+def radiance(radius, core=0.9):
+    """Rays round a warm core."""
+    return svg.join(svg.circle(0, 0, radius * 0.8, svg.haze("#ffe27a", core)), shapes.sunburst(radius))
 
 
 def shine(frame):
@@ -32,11 +25,11 @@ def shine(frame):
 def assets():
     for frame in range(SHINE_FRAMES):
         yield picture(f"UI/eff_window_{frame + 1:02d}.png", 158, 81, shine(frame))
-    yield picture("UI/eff_newbest_light.png", 520, 520, sunburst(260, 14))
-    yield picture("NewUI/eff_bomb11.png", 640, 640, sunburst(320, 10))
+    yield picture("UI/eff_newbest_light.png", 520, 520, radiance(260))
+    yield picture("NewUI/eff_bomb11.png", 560, 560, radiance(280))
     glints = [svg.place(shapes.sparkle(5 + index % 3 * 2), *svg.polar(84 + index % 4 * 13, index * 51))
               for index in range(7)]
-    yield picture("NewUI/ico_daily_01.png", 300, 300, svg.group(sunburst(150, core=0.5), opacity=0.7), glints)
+    yield picture("NewUI/ico_daily_01.png", 300, 300, svg.group(radiance(150, core=0.5), opacity=0.75), glints)
     yield picture("UI/eff_change_01.png", 128, 128, svg.circle(0, 0, 64, svg.haze(SUNLIGHT)))
     ring = svg.radial((0.55, SUNLIGHT, 0), (0.84, "#ffffff", 0.95), (1, GOLD.base, 0))
     yield picture("UI/eff_change_02.png", 140, 140, svg.circle(0, 0, 70, ring))

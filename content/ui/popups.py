@@ -1,7 +1,7 @@
 """The popup's board and what lies on it, and the pictures of the continue offer and of a new flower."""
 
 from kit import flowers, plants, shapes, svg
-from kit.assets import picture
+from kit.assets import enlarged, picture
 from kit.palette import CREAM, DARK_WOOD, DEEP_LEAF, GOLD, LEAF, SUNLIGHT, WOOD, YOUNG_LEAF, Tones
 from ui import garlands, props, woodwork
 from ui.letters import word
@@ -35,7 +35,7 @@ def carving(tones):
 def panel(tones=WALNUT):
     nails = [woodwork.nail(side * 273, y, 4.5) for side in (-1, 1) for y in (-150, 10, 170)]
     return svg.shadow([woodwork.framed(572, -2 * PANEL_TOP, 25, 50, tones, boards=4, seed=4), nails,
-                       svg.place(carving(tones), y=74)], dy=12, softness=10, opacity=0.55)
+                       svg.place(carving(tones), y=68)], dy=12, softness=10, opacity=0.55)
 
 
 def summer_board():
@@ -78,7 +78,7 @@ def celebration():
                                for step in range(-6, 7))
     medallion = [svg.circle(0, 0, radius, svg.radial(SUNLIGHT, "#7cc44c", DEEP_LEAF.base, DEEP_LEAF.dark)),
                  leaves, blossoms]
-    banner = [props.ribbon(400, 92), svg.place(word("NEW FLOWER!", 40, ICING, arch=12), y=-10)]
+    banner = [shapes.ribbon(530, 92), svg.place(word("NEW FLOWER!", 40, ICING, arch=10), y=-6)]
     return raised("NewUI/celebration_board.png", 580, 760, svg.place(medallion, y=-100), svg.place(banner, y=116))
 
 
@@ -92,4 +92,4 @@ def assets():
     yield picture("UI/review_line.png", 440, 330, [svg.box(440, 2.5, rule, y=y) for y in (-160, -80, 0, 80)])
     yield picture("UI/icon_movie.png", 70, 70, props.clapperboard(66))
     yield picture("NewUI/goods.png", 34, 34, shapes.coin(16))
-    yield picture("NewUI/goods_big.png", 112, 112, shapes.coin(55))
+    yield from enlarged(picture("NewUI/goods_big.png", 112, 112, shapes.coin(55)))

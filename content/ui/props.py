@@ -24,20 +24,6 @@ def trophy(size):
     ], scale=size / 100)
 
 
-def ribbon(width, height, tones=RED):
-    """A gently arched banner whose forked tails reach 0.75 of its height beyond each end."""
-    x, y = width / 2, height / 2
-    stroke = 1 + height * 0.025
-    tail = f"M{x - y},{-y * 0.4}H{x + y * 1.5}l{-y * 0.6},{y * 0.95}l{y * 0.6},{y * 0.95}H{x - y}Z"
-    band = f"M{-x},{-y}Q0,{-y * 1.5} {x},{-y}V{y}Q0,{y * 0.5} {-x},{y}Z"
-    trim = "".join(f"M{-x + 2},{level * y}Q0,{(level - 0.5) * y} {x - 2},{level * y}" for level in (-0.8, 0.8))
-    return svg.join(
-        svg.mirrored(edged(tail, svg.linear(tones.base, tones.dark), tones, stroke),
-                     svg.path(f"M{x - y},{y * 0.8}L{x},{y}L{x - y},{y * 1.5}Z", tones.line)),
-        edged(band, svg.linear(mix(tones.light, tones.base, 0.4), tones.base, tones.dark), tones, stroke),
-        svg.line(trim, GOLD.base, height * 0.03))
-
-
 # A present is about 100 wide. Its parts are separate so that the gift box can burst.
 
 

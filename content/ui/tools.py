@@ -63,8 +63,8 @@ def water(seed, dashes, shift=(0, 0)):
 
 def glove():
     """Points up from its fingertip at the origin."""
-    outline = ("M-14,8C-14,-12 14,-12 14,8V54C18,42 38,44 39,60C45,50 62,54 62,70C70,62 83,68 82,84C82,108 78,122 66,136"
-               "H6C-8,124 -26,106 -40,86C-48,72 -32,60 -14,86Z")
+    outline = ("M-14,8C-14,-12 14,-12 14,8V54C18,42 38,44 39,60C45,50 62,54 62,70C70,62 83,68 82,84"
+               "C82,108 78,122 66,136H6C-8,124 -26,106 -40,86C-48,72 -32,60 -14,86Z")
     return svg.join(
         props.edged(outline, svg.linear(GLOVE.light, GLOVE.base, GLOVE.dark, end=(1, 0.8)), GLOVE, 4.5),
         svg.line("M14,54V72M39,60V76M62,70V82", GLOVE.line, 3.5),

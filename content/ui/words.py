@@ -3,7 +3,6 @@
 from kit import flowers, plants, shapes, svg
 from kit.assets import picture
 from kit.palette import BLUE, CREAM, GOLD, GREEN, INK, MAGENTA, ORANGE, PURPLE, RED, Tones
-from ui import props
 from ui.buttons import BERRY
 from ui.letters import word
 from ui.woodwork import raised
@@ -54,5 +53,5 @@ def assets():
     yield raised("UI/icon_freeitem_02.png", 80, 60, tag("FREE", 68, 38), lift=2)
     yield raised("UI/eff_ads.png", 160, 168, bonus_seal())
     # Placed on the score, the ribbon is drawn high up to leave the digits free.
-    yield raised("UI/eff_font_newbest_ribbon.png", 150, 140, svg.place(props.ribbon(92, 32), 0, -41), lift=2)
+    yield raised("UI/eff_font_newbest_ribbon.png", 150, 140, svg.place(shapes.ribbon(270, 66), 0, -44, 0.5), lift=2)
     yield picture("UI/eff_font_newbest_new.png", 90, 140, svg.place(word("NEW", 21, ICING), 0, -45))

@@ -31,7 +31,7 @@ TABLES = [
     (table("MapScriptData/lawn_OtherFrontObjectData.csv", "ObjName", [["pot.png"]]),
      ["MapObjectImage/other_object/pot.png"]),
     (table("MapScriptData/lawn_BeforeMapData.csv", "SpriteName", [["weeds"]]), ["MapObjectImage/Map/before/weeds.png"]),
-    (table("MapScriptData/QuestData.csv", "RewardIcon MainText SubText", [("coin.png", 1, 3)]), ["coin.png"]),
+    (table("MapScriptData/QuestData.csv", "RewardIcon MainText SubText", [("UI/coin.png", 1, 3)]), ["UI/coin.png"]),
 ]
 
 
