@@ -34,10 +34,13 @@ private:
         Ref<MapObject> _pMapObject;
         Ref<MapObjectEffect> _pMapObjectEffect;
         Ref<MapBeforeObjs> _pMapBeforeObjs;
+
+        bool isEmpty() const { return !_pMapObject; }
     };
 
     void Make_Init_MapBackground(int page);
     void Make_MapBackground_at_Index(int page, int slot);
+    void fillEmptySlots();
     void dropPage(int slot);
     void addComingSoonSign();
 

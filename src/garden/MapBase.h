@@ -59,4 +59,7 @@ private:
     float _glideEndY = 0;
 };
 
+/// Closes an object's skin panel. Returns whether one was open.
+bool closeSkinPanel();
+
 }  // namespace petaloom

@@ -16,13 +16,13 @@ public:
 
 private:
     struct Cover {
-        Ref<Sprite> sprite;  ///< Null when its picture is missing.
+        Ref<Sprite> sprite;
         const MapBeforeObjectData* row = nullptr;
     };
 
     void Make_MapBeforeObject(const MapBeforeObjectData& row);
-    void raiseDust(Vec2 centre, Vec2 reach);
-    void swingBroom(Vec2 centre, Vec2 reach);
+    void raiseDust(const Rect& plot);
+    void swingBroom(const Rect& plot);
     static void Delete_Sprite(Node& node);
     static void Play_delay_sound();
 

@@ -12,6 +12,9 @@ struct MapObjectInfo {
     Ref<Node> _node;  ///< Null while the entry shows nothing.
     const MapObjectData* _data = nullptr;
     OBJECT_STATE _state = OBJECT_STATE_BEFORE;
+
+    /// Null unless the entry shows a skeletal object.
+    Ref<Skeleton> skeleton() const { return std::dynamic_pointer_cast<Skeleton>(_node); }
 };
 
 /// The objects of one page and the player's way through them. They are worked strictly in order: each plot is
@@ -28,24 +31,32 @@ public:
     void Change_Object_Skin(int page, int row, int skin);
 
 private:
-    // Objects and their decorations (MapObject.cpp)
+    static constexpr float kDecorationWait = 1.5f;
+    static constexpr float kScreenMiddle = 640;
+    static constexpr const char* kLandingSound = "sound/Effect_Drop_obj.wav";
+
+    // Objects, their decorations and their skins (MapObject.cpp)
     MapObjectInfo& addEntry(const MapObjectData& data, OBJECT_STATE state);
     void Make_Object(const MapObjectData& data);
     void showObject(MapObjectInfo& entry);
     void decorate(const MapObjectInfo& entry, bool fadingIn);
     void addFrontDecoration(const MapObjectData& data, float wait);
-    float viewCentredOn(float y, float height) const;
+    float viewShowing(Vec2 foot, float height, float screenY) const;
+    static void makeEntrance(Skeleton& object, float secondsUntilIdle);
     static void Delay_Animation_normal(Node& node);
+    void Delay_ChangeSkin_Normal(Node& object);
+    void Delay_ChangeSkin_ads(Node& object) { Delay_ChangeSkin_Normal(object); }
 
     // Price signs (Signs.cpp)
     void Make_Object_Before(const MapObjectData& data);
     void Make_Object_Before_Clear(const MapObjectData& data);
-    Ref<Node> addSign(const MapObjectData& data, OBJECT_STATE state, float lift);
+    const MapObjectInfo& addSign(const MapObjectData& data, OBJECT_STATE state, float lift);
     void standSign(const MapObjectData& data, OBJECT_STATE state);
-    void dropSign(const MapObjectData& data, OBJECT_STATE state);
+    const MapObjectInfo& dropSign(const MapObjectData& data, OBJECT_STATE state);
     void Delay_Animation_Action_Complete(Node& sign);
     void endDropIn();
-    bool isFirstInGarden(const MapObjectData& data) const;
+    Vec2 signFoot(const MapObjectData& data) const;
+    bool isTutorialPlot(const MapObjectData& data) const;
     void spotlight(const MapObjectInfo& sign, float wait);
     static void delay_play_sound_for_BoardObject();
 
@@ -60,7 +71,7 @@ private:
 
     // Clearing and building (Building.cpp)
     void Make_Clear_Build(MapObjectInfo& entry);
-    void Make_Clear_Build_Object(const MapObjectData& data);
+    const MapObjectInfo& Make_Clear_Build_Object(const MapObjectData& data);
     void Make_Object_Build2_HammerAction(const MapObjectInfo& entry);
     void Make_Object_Build2(MapObjectInfo& entry);
     void Make_Next_Build_Object();
@@ -71,10 +82,6 @@ private:
     void Make_Particle_Effect_Boom_Left(Vec2 foot) { burst(foot + Vec2{-150, 100}, "sound/Effect_star3.wav"); }
     void burst(Vec2 position, const char* sound);
     static void delay_play_sound_for_hanmer();
-
-    // Skins (MapObject.cpp)
-    void Delay_ChangeSkin_Normal(Node& object);
-    void Delay_ChangeSkin_ads(Node& object) { Delay_ChangeSkin_Normal(object); }
 
     /// Only grows while the page stays, so pending actions may refer to its entries.
     std::deque<MapObjectInfo> _vecObjectInfo;

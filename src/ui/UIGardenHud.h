@@ -38,6 +38,9 @@ public:
     void getJewelsAction_for_GardenAdsShow();
 
 private:
+    static constexpr int kFirstSkin = 0;
+    static constexpr int kSecondSkin = 1;
+
     /// One of the two places on the skin panel.
     struct SkinChoice {
         Ref<Button> button;
@@ -81,7 +84,7 @@ private:
     float _fCoinStep = 0;
     int _nInfoMapIndex = 0;
     int _nInfoObjectIndex = 0;  ///< 0 while the panel is closed.
-    int _nSelectSkin = 0;
+    int _nSelectSkin = kFirstSkin;
     GiftBox _giftBox;
 };
 
