@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/SaveKeys.h"
 #include "garden/MapBase.h"
 #include "ui/UIManager.h"
 
 namespace petaloom {
 namespace {
 
-constexpr int kSecondsBetweenBalloons = 600;
+constexpr int kSecondsBetweenBalloons = 10 * kMinute;
 constexpr Vec2 kMarginToScreen{50, 120};
 constexpr float kDriftSpeed = 100;
 constexpr float kLongestDriftSeconds = 5;
@@ -59,7 +60,7 @@ void MapBase::claimBalloon() {
     // No panel opens while the curtain is still parting; the gift is not used up then.
     if (!windows.IsShow_PupUpUI()) return;
 
-    store().setInt("ADsJewelGetTime", now());
+    store().setInt(keys::kJewelGetTime, now());
     gameManager().setADsJewelGetTime(now());
     _pADBalloon->setVisible(false);
     _pADBalloon->stopAllActions();

@@ -1,5 +1,6 @@
 // What a tap on a sign or an object does to the save, the coins and the tutorial.
 
+#include "core/SaveKeys.h"
 #include "garden/MapBase.h"
 #include "garden/MapObject.h"
 #include "ui/UIManager.h"
@@ -52,7 +53,7 @@ void MapObject::startClearing(MapObjectInfo& entry) {
     game.SaveUserData_for_MapIndex(gardenPosition(entry._data->ObjectIndex), OBJECT_STATE_CLEAR);
     if (!game.getIsTutorial_1()) {
         game.Make_tutorial_view(false);
-        store().setBool("IsTutorial1", true);
+        store().setBool(keys::kTutorial1, true);
         game.reportGardenTutorialStep(1);
     }
     Make_Clear_Build(entry);
@@ -69,7 +70,7 @@ void MapObject::startBuilding(MapObjectInfo& entry) {
     Make_Next_Build_Object();
     // Stored whatever the flag says: the play button sets that in memory only, and a player who pressed it
     // before the first build would find the garden locked again at every start.
-    store().setBool("IsTutorial1Action", true);
+    store().setBool(keys::kTutorial1Action, true);
     if (!game.getIsTutorial_1_Action()) {
         game.Make_tutorial_view(false);
         game.reportGardenTutorialStep(2);
