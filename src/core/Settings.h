@@ -6,7 +6,8 @@
 namespace petaloom::settings {
 
 constexpr const char* kLeaderboardId = "petaloom.best-score";
-/// From the lowest score to the highest.
+/// The score that unlocks each achievement, and their ids in the same order.
+constexpr std::array kAchievementScores = {100, 300, 500, 700, 900, 1100, 1300, 1500};
 constexpr std::array kAchievementIds = {"petaloom.score-100",  "petaloom.score-300", "petaloom.score-500",
                                         "petaloom.score-700",  "petaloom.score-900", "petaloom.score-1100",
                                         "petaloom.score-1300", "petaloom.score-1500"};

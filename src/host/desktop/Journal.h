@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace petaloom::desktop {
+
+/// What a phone would have sent away or scheduled, as lines of tab-separated fields in `journal.log`.
+/// A full file replaces `journal.log.old`, so the two never hold more than twice the limit.
+class Journal {
+public:
+    static constexpr std::uintmax_t kMaxBytes = 128 * 1024;
+
+    explicit Journal(const std::filesystem::path& folder) : _path(folder / "journal.log") {}
+
+    /// The game does not depend on its journal, so a line that cannot be written is only logged.
+    void add(std::int64_t epochSeconds, const std::vector<std::string>& fields);
+
+private:
+    std::filesystem::path _path;
+};
+
+}  // namespace petaloom::desktop

@@ -1,0 +1,36 @@
+// The game as a desktop program.
+
+#include <csignal>
+#include <cstdlib>
+
+#include "core/AppDelegate.h"
+#include "host/desktop/DesktopHost.h"
+#include "host/desktop/Options.h"
+#include "platform/Report.h"
+
+namespace {
+
+std::atomic<bool> stopRequested;
+
+void play(petaloom::desktop::Options options) {
+    if (options.verbose)
+        engine::setLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    for (const int request : {SIGINT, SIGTERM}) std::signal(request, [](int) { stopRequested = true; });
+
+    petaloom::AppDelegate game;
+    petaloom::desktop::DesktopHost host(options.language, options.launch.dataFolder);
+    options.launch.takeBackKey = [&host] { return host.closeDialog(); };
+    platform::runInWindow(game, host, options.launch, stopRequested);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        if (const auto options = petaloom::desktop::parseOptions(argc, argv)) play(*options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        platform::report(error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,40 @@
+#include "platform/Launch.h"
+
+#include <random>
+#include <stdexcept>
+
+#include "engine/Random.h"
+#include "platform/FrameLoop.h"
+#include "platform/OpenAlDevice.h"
+#include "platform/PangoTypesetter.h"
+#include "platform/SqliteStore.h"
+
+namespace platform {
+
+using namespace engine;
+
+void runInWindow(Application& application, Host& host, const Launch& launch, const std::atomic<bool>& stop) {
+    namespace fs = std::filesystem;
+    if (std::error_code error;
+        !fs::is_directory(launch.assetsFolder, error) || fs::is_empty(launch.assetsFolder, error)) {
+        throw std::runtime_error("there are no assets in " + launch.assetsFolder.string());
+    }
+    FolderFiles files(launch.assetsFolder);
+    SqliteStore save(launch.dataFolder);
+    PangoTypesetter typesetter(launch.textLanguage);
+    Window window(application.surface(), launch.screen);
+    OpenAlDevice audioDevice;
+    SystemClock clock;
+    seedRandom(launch.seed ? *launch.seed : std::random_device{}());
+
+    {
+        Director director({window.renderer(), typesetter, audioDevice, save, files, clock, host}, window.screen());
+        application.start();
+        FrameLoop loop(window, director, application);
+        loop.takeBackKey = launch.takeBackKey;
+        loop.run(stop);
+    }
+    if (save.isFailing()) throw std::runtime_error("the latest progress could not be saved");
+}
+
+}  // namespace platform

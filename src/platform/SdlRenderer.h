@@ -1,0 +1,40 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/Renderer.h"
+#include "platform/Handle.h"
+
+namespace platform {
+
+/// Draws into an SDL window with one `SDL_RenderGeometry` call per batch.
+class SdlRenderer final : public engine::Renderer {
+public:
+    /// The picture keeps the shape of `screen` whatever the window's. Throws when there is no OpenGL.
+    SdlRenderer(SDL_Window* window, engine::Size screen);
+
+    engine::Ref<engine::Texture> decodeTexture(std::string_view png) override;
+    engine::Ref<engine::Texture> createTexture(const engine::Image& image) override;
+    int outputWidth() const override { return viewport().w; }
+    void draw(const engine::DrawList& list) override;
+
+    void present() { SDL_RenderPresent(_renderer.get()); }
+    /// The whole window as it was last drawn. Call it before `present`.
+    engine::Image readPixels();
+    /// A point given in fractions of the window, in fractions of the picture between the black bars.
+    engine::Vec2 toPicture(engine::Vec2 inWindow) const;
+    SDL_Renderer* sdl() const { return _renderer.get(); }
+
+private:
+    SDL_Point outputSize() const;
+    SDL_Rect viewport() const;
+    void setClip(const std::optional<engine::Rect>& clip, engine::Vec2 scale);
+
+    Handle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
+    engine::Size _screen;
+};
+
+/// The SDL texture behind one that an `SdlRenderer` made.
+SDL_Texture* sdlTexture(const engine::Texture& texture);
+
+}  // namespace platform

@@ -1,0 +1,156 @@
+#include "platform/SqliteStore.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/Report.h"
+
+namespace platform {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SqliteError : std::runtime_error {
+    SqliteError(int result, const char* message) : runtime_error(message), code(result) {}
+
+    /// A plain error means that `kv` is some other table. A full disk or a busy file is no damage.
+    bool meansDamage() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
+
+    int code;
+};
+
+std::string textAt(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
+}
+
+}  // namespace
+
+SqliteStore::FolderLock::FolderLock(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error && access(folder.c_str(), W_OK) == 0) _descriptor = ::open(folder.c_str(), O_RDONLY | O_CLOEXEC);
+    if (_descriptor < 0) {
+        const std::string reason = error ? error.message() : std::strerror(errno);
+        throw std::runtime_error("cannot write to the data folder " + folder.string() + ": " + reason);
+    }
+    if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(_descriptor);
+        throw std::runtime_error("the game is already running on the data folder " + folder.string());
+    }
+}
+
+SqliteStore::FolderLock::~FolderLock() {
+    close(_descriptor);
+}
+
+SqliteStore::SqliteStore(const fs::path& folder) : _lock(folder), _path(fs::absolute(folder / "save.db")) {
+    try {
+        open();
+    } catch (const SqliteError& error) {
+        if (!error.meansDamage()) throw std::runtime_error("cannot open " + _path + ": " + error.what());
+        moveAside();
+        open();
+    }
+}
+
+void SqliteStore::open() {
+    sqlite3* database = nullptr;
+    const int opened = sqlite3_open(_path.c_str(), &database);
+    _database.reset(database);
+    check(opened);
+    if (sqlite3_db_readonly(database, "main")) throw SqliteError(SQLITE_READONLY, "the file is read-only");
+
+    // Starting can wait for another program that has the file open; a frame cannot.
+    sqlite3_busy_timeout(database, 2000);
+    if (const auto verdict = prepare("PRAGMA integrity_check(1)");
+        check(sqlite3_step(verdict.get())) != SQLITE_ROW || textAt(verdict.get(), 0) != "ok") {
+        throw SqliteError(SQLITE_CORRUPT, "the file is damaged");
+    }
+    execute("PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL");
+    execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
+    execute("SELECT key, value FROM kv LIMIT 1");
+    sqlite3_busy_timeout(database, 0);
+}
+
+void SqliteStore::moveAside() {
+    // Closing would otherwise fold the write-ahead log into the damaged file, or delete it.
+    sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    _database.reset();
+
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = _path + ".damaged-" + std::to_string(number);
+    }
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (fs::exists(_path + suffix)) fs::rename(_path + suffix, aside + suffix);
+    }
+    report("the save is damaged; it was moved to " + aside + " and the game starts fresh");
+}
+
+StoredValues SqliteStore::load() {
+    StoredValues values;
+    const Statement rows = prepare("SELECT key, value FROM kv");
+    while (check(sqlite3_step(rows.get())) == SQLITE_ROW) {
+        const int type = sqlite3_column_type(rows.get(), 1);
+        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+            values[textAt(rows.get(), 0)] = std::int64_t{sqlite3_column_int64(rows.get(), 1)};
+        } else if (type != SQLITE_NULL) {
+            values[textAt(rows.get(), 0)] = textAt(rows.get(), 1);
+        }
+    }
+    return values;
+}
+
+bool SqliteStore::write(const StoredValues& changes) {
+    // A failed write comes back every frame, so only the start and the end of the trouble are reported.
+    try {
+        writeAll(changes);
+        if (_failing) report("saving works again");
+        _failing = false;
+    } catch (const SqliteError& error) {
+        sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!_failing) report("cannot write " + _path + ": " + error.what() + "; the game keeps trying");
+        _failing = true;
+    }
+    return !_failing;
+}
+
+void SqliteStore::writeAll(const StoredValues& changes) {
+    execute("BEGIN IMMEDIATE");
+    const Statement insert = prepare("INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)");
+    const auto bindText = [&](int parameter, const std::string& text) {
+        return sqlite3_bind_text64(insert.get(), parameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    };
+    for (const auto& [key, value] : changes) {
+        const auto* number = std::get_if<std::int64_t>(&value);
+        check(bindText(1, key));
+        check(number ? sqlite3_bind_int64(insert.get(), 2, *number) : bindText(2, std::get<std::string>(value)));
+        check(sqlite3_step(insert.get()));
+        sqlite3_reset(insert.get());
+    }
+    execute("COMMIT");
+}
+
+int SqliteStore::check(int result) const {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+    throw SqliteError(result, sqlite3_errmsg(_database.get()));
+}
+
+void SqliteStore::execute(const char* sql) {
+    check(sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr));
+}
+
+SqliteStore::Statement SqliteStore::prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(_database.get(), sql, -1, &statement, nullptr));
+    return Statement(statement);
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "engine/Store.h"
+#include "platform/Handle.h"
+
+namespace platform {
+
+/// The save: the table `kv` of `save.db` in the data folder. While it exists no other instance can use that folder.
+class SqliteStore final : public engine::StoreBackend {
+public:
+    /// Makes the folder and the file if need be, and moves a damaged file aside.
+    /// Throws when the folder cannot be written or is in use.
+    explicit SqliteStore(const std::filesystem::path& folder);
+
+    engine::StoredValues load() override;
+    bool write(const engine::StoredValues& changes) override;
+
+    /// Whether the last write failed.
+    bool isFailing() const { return _failing; }
+
+private:
+    /// The kernel drops the lock however the process ends, so none is ever left stale.
+    class FolderLock {
+    public:
+        explicit FolderLock(const std::filesystem::path& folder);
+        FolderLock(const FolderLock&) = delete;
+        FolderLock& operator=(const FolderLock&) = delete;
+        ~FolderLock();
+
+    private:
+        int _descriptor = -1;
+    };
+
+    using Statement = Handle<sqlite3_stmt, sqlite3_finalize>;
+
+    void open();
+    void moveAside();
+    void writeAll(const engine::StoredValues& changes);
+    // These throw when SQLite reports an error.
+    int check(int result) const;
+    void execute(const char* sql);
+    Statement prepare(const char* sql);
+
+    FolderLock _lock;
+    std::string _path;
+    Handle<sqlite3, sqlite3_close> _database;
+    bool _failing = false;
+};
+
+}  // namespace platform
