@@ -1,6 +1,7 @@
 // The options menu that slides out from under the pause button.
 
 #include "core/GameManager.h"
+#include "core/SaveKeys.h"
 #include "ui/UIMainHud.h"
 
 namespace petaloom {
@@ -54,8 +55,8 @@ void UIMainHud::setting_small_option(bool open) {
 
 // The music buttons are named for the state they show, the effect buttons for what they do.
 void UIMainHud::Change_State_Sound_Effect() {
-    const bool musicIsOff = store().getBool("BackGroundSoundOff");
-    const bool effectsAreOff = store().getBool("SoundEffectOff");
+    const bool musicIsOff = store().getBool(keys::kMusicOff);
+    const bool effectsAreOff = store().getBool(keys::kEffectsOff);
     _musicOffButton->setVisible(musicIsOff);
     _musicOnButton->setVisible(!musicIsOff);
     _effectOnButton->setVisible(effectsAreOff);

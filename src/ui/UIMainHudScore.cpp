@@ -10,15 +10,6 @@ namespace {
 
 constexpr float kCelebrationGlobalZ = 1200;
 
-/// The table knows no coins past its last level; what the levels have paid stays earned there.
-int coinsEarnedBy(int score) {
-    const auto& levels = tables()._vecRewardLevel;
-    if (levels.empty() || score < levels.back().Score) return tables().getAllRewardCount_at_Score(score);
-    int coins = 0;
-    for (const RewardLevelData& level : levels) coins += level.RewardCount;
-    return coins;
-}
-
 }  // namespace
 
 // The score
@@ -32,7 +23,8 @@ void UIMainHud::makeScores() {
 
     _newBestRibbon = _playBoard->add(Sprite::create("UI/eff_font_newbest_ribbon.png"), {363, 122}, 4);
     _newBestRibbon->setScale(0.8f);
-    _newMark = _newBestRibbon->add(Sprite::create("UI/eff_font_newbest_new.png"), _newBestRibbon->getContentCentre(), 1);
+    _newMark =
+        _newBestRibbon->add(Sprite::create("UI/eff_font_newbest_new.png"), _newBestRibbon->getContentCentre(), 1);
     _newMark->run(blinkForever(155));
 
     const Vec2 top{visibleArea().centre().x, visibleArea().top()};
@@ -142,7 +134,7 @@ float UIMainHud::gaugePercentage() const {
 void UIMainHud::init_GageInfo() {
     const int score = gameManager().getUserScore();
     CurrentRewardLevel = tables().getLevel_at_Score(score);
-    Add_Reward_Jewel_Count = coinsEarnedBy(score);
+    Add_Reward_Jewel_Count = tables().getAllRewardCount_at_Score(score);
     gameManager().setUserRewardGemCount(Add_Reward_Jewel_Count);
     if (_giftGauge) _giftGauge->setPercentage(gaugePercentage());
 }
@@ -152,7 +144,7 @@ void UIMainHud::setting_GageInfo() {
     const float percentage = gaugePercentage();
     if (const int level = tables().getLevel_at_Score(score); percentage >= 100 && level != CurrentRewardLevel) {
         CurrentRewardLevel = level;
-        const int coins = coinsEarnedBy(score);
+        const int coins = tables().getAllRewardCount_at_Score(score);
         _rewardGain = coins - std::exchange(Add_Reward_Jewel_Count, coins);
         run(after(0.5f, [this] {
             Delay_Spine_Action();

@@ -8,10 +8,6 @@ namespace {
 
 constexpr int kTextNewBest = 39;
 
-/// The score that each achievement takes, in the order of their ids.
-constexpr std::array kAchievementScores = {100, 300, 500, 700, 900, 1100, 1300, 1500};
-static_assert(kAchievementScores.size() == settings::kAchievementIds.size());
-
 constexpr Vec2 kFlowersOnLaurel[] = {{160, 430}, {105, 370}, {90, 310},  {100, 260}, {110, 190}, {160, 150},
                                      {310, 120}, {380, 160}, {420, 210}, {430, 310}, {395, 400}};
 constexpr float NEWSCORE_FLOWER_DELAYS[] = {0.1f, 0.2f, 0, 0.45f, 0.2f, 0.05f, 0.25f, 0.45f, 0.55f, 0.35f, 0.25f};
@@ -39,7 +35,8 @@ void enter(Node& node, float wait, float from, float to, float easeRate = 1) {
 }  // namespace
 
 UINewScore::UINewScore() {
-    for (std::size_t i = 0; i < _achievementsSent.size(); ++i) _achievementsSent[i] = store().getBool(achievementKey(i));
+    for (std::size_t i = 0; i < _achievementsSent.size(); ++i)
+        _achievementsSent[i] = store().getBool(achievementKey(i));
 }
 
 void UINewScore::Make_UI() {
@@ -71,8 +68,8 @@ void UINewScore::setShow_NewScore(bool show) {
 }
 
 void UINewScore::unlockAchievements() {
-    for (std::size_t i = kAchievementScores.size(); i-- > 0;) {
-        if (_achievementsSent[i] || gameManager().getUserScore() < kAchievementScores[i]) continue;
+    for (std::size_t i = settings::kAchievementScores.size(); i-- > 0;) {
+        if (_achievementsSent[i] || gameManager().getUserScore() < settings::kAchievementScores[i]) continue;
         // Signed out, nothing is sent; the achievement then goes with the next best after a sign-in.
         _achievementsSent[i] = gameManager().setAchievement_at_AchieveID(settings::kAchievementIds[i]);
         if (_achievementsSent[i]) store().setBool(achievementKey(i), true);

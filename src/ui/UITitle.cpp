@@ -18,10 +18,10 @@ struct Blossom {
 };
 
 constexpr Blossom kBlossoms[] = {
-    {TOP, "up01", {-100, 60}, 0.2f},      {TOP, "up02", {-25, 80}, 0.4f},      {TOP, "up03", {90, 70}, 0},
-    {LEFT, "left01", {85, 125}, 0.9f},    {LEFT, "left02", {100, 50}, 0.4f},   {LEFT, "left03", {95, -110}, 0.1f},
-    {RIGHT, "right01", {50, 95}, 0.5f},   {RIGHT, "right02", {65, -55}, 0.9f}, {BOTTOM, "down01", {-115, 95}, 1.1f},
-    {BOTTOM, "down02", {-50, 75}, 0.7f},  {BOTTOM, "down03", {40, 80}, 0.5f},  {BOTTOM, "down04", {115, 120}, 0.3f},
+    {TOP, "up01", {-100, 60}, 0.2f},     {TOP, "up02", {-25, 80}, 0.4f},      {TOP, "up03", {90, 70}, 0},
+    {LEFT, "left01", {85, 125}, 0.9f},   {LEFT, "left02", {100, 50}, 0.4f},   {LEFT, "left03", {95, -110}, 0.1f},
+    {RIGHT, "right01", {50, 95}, 0.5f},  {RIGHT, "right02", {65, -55}, 0.9f}, {BOTTOM, "down01", {-115, 95}, 1.1f},
+    {BOTTOM, "down02", {-50, 75}, 0.7f}, {BOTTOM, "down03", {40, 80}, 0.5f},  {BOTTOM, "down04", {115, 120}, 0.3f},
     {RIGHT, "down01", {55, 40}, 0.7f},
 };
 
@@ -36,7 +36,7 @@ void UITitle::Make_UI() {
     if (std::exchange(_bUIMade, true)) return;
     const Rect& area = visibleArea();
     const Vec2 centre = area.centre();
-    _background = add(makeSeasonalSprite("Quadrivo/bg.png"), centre, 1);
+    _background = add(makeSeasonalSprite(kBackgroundImage), centre, 1);
     _background->setScale(2);
     _logo = add(Sprite::create("UI/title_logo.png"), centre, 1);
     _logo->setVisible(false);
@@ -110,7 +110,7 @@ void UITitle::closeAndOpenLeaves(float closingRate, float holdSeconds) {
 void UITitle::Show_mainHud() {
     hideBannerLater();
     const bool inGarden = gameManager().getGameMode() == GAME_MODE_GARDEN;
-    if (inGarden) gameManager().PlaySound_Background_Music("sound/bg.wav");
+    if (inGarden) gameManager().PlaySound_Background_Music(kGardenMusic);
     uiManager().UIShow_HudController(inGarden);
     uiManager().MainHud_FirstAction();
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/GameManager.h"
+#include "core/SaveKeys.h"
 #include "ui/popup/UIPopup.h"
 
 namespace petaloom {
@@ -54,12 +55,12 @@ bool openOnHost(const char* method) {
 
 void signIn() {
     logLine("GoogleSignin JNI Call");
-    if (openOnHost("GoogleSignin")) store().setBool("IsGoogleLogin", true);
+    if (openOnHost("GoogleSignin")) store().setBool(keys::kGoogleLogin, true);
 }
 
 void signOut() {
     logLine("GoogleSignout JNI Call");
-    if (host().call("GoogleSignout")) store().setBool("IsGoogleLogin", false);
+    if (host().call("GoogleSignout")) store().setBool(keys::kGoogleLogin, false);
 }
 
 void showLeaderboard() {

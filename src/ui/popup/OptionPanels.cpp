@@ -1,6 +1,7 @@
 // The options, the question before leaving and the games service.
 
 #include "core/GameManager.h"
+#include "core/SaveKeys.h"
 #include "ui/Widgets.h"
 #include "ui/popup/UIPopup.h"
 
@@ -68,8 +69,8 @@ void UIPopup::showOptions(bool garden) {
 
 /// Each pair shows the button that switches its sound the other way.
 void UIPopup::setting_Option_UI_NoneAction() {
-    const bool musicIsOff = store().getBool("BackGroundSoundOff");
-    const bool effectsAreOff = store().getBool("SoundEffectOff");
+    const bool musicIsOff = store().getBool(keys::kMusicOff);
+    const bool effectsAreOff = store().getBool(keys::kEffectsOff);
     _options.musicOn->setVisible(musicIsOff);
     _options.musicOff->setVisible(!musicIsOff);
     _options.effectsOn->setVisible(effectsAreOff);
@@ -154,7 +155,7 @@ void UIPopup::Resetting_GoogleUI() {
 }
 
 bool UIPopup::showSignInState() {
-    const bool signedIn = store().getBool("IsGoogleLogin");
+    const bool signedIn = store().getBool(keys::kGoogleLogin);
     _playGames.status->setText(text(signedIn ? kTextSignOut : kTextSignIn));
     _playGames.signIn->setVisible(!signedIn);
     _playGames.signOut->setVisible(signedIn);

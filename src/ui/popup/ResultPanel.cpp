@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/SaveKeys.h"
 #include "ui/Widgets.h"
 #include "ui/popup/UIPopup.h"
 
@@ -61,8 +62,8 @@ void UIPopup::setShow_GameEnd(bool show) {
     _nRewardCoins = game.getUserRewardGemCount();
     _rewardIsDue = true;
     playSound("sound/game-end.wav");
-    store().setBool("AppFirstOpen", true);
-    store().setBool("IsTutorialAllPlay", true);
+    store().setBool(keys::kAppFirstOpen, true);
+    store().setBool(keys::kTutorialAllPlay, true);
     countForMissions(QUEST_TYPE_GAMES_PLAYED, 1);
     schedule(kTick, 0, [this](float) { tick(); });
 }

@@ -1,6 +1,7 @@
 // The request for a rating. A happy player is sent to the store, any other is asked why; both go on to the result.
 
 #include "core/GameManager.h"
+#include "core/SaveKeys.h"
 #include "ui/Widgets.h"
 #include "ui/popup/UIPopup.h"
 
@@ -78,7 +79,7 @@ void UIPopup::giveStars(int count) {
     if (count < kStarsOfAHappyPlayer) return setting_Review_Second_UI();
 
     gameManager().setIsADS_Showing(true);
-    store().setBool("IsShowReview", true);
+    store().setBool(keys::kShowReview, true);
     logLine("menuCloseCallback_Rate Call");
     if (host().call("GoReview")) run(after(0.5f, Delay_Invisible), TAG_RESULT_AFTER_RATING);
 }

@@ -1,0 +1,29 @@
+#include "rig/LostGame.h"
+
+#include <stdexcept>
+
+namespace rig {
+
+Setup nearlyLost(int score, StoredValues save) {
+    const BoardPicture chequered = {"#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#",
+                                    "#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#"};
+    save.merge(savedGame(chequered, {kSingle, kBigSquare}, score));
+    save.try_emplace("UserBestScore", 99999);
+    return {.save = std::move(save), .files = shortRewardTable()};
+}
+
+void loseGame(Game& game) {
+    game.drag(0, Tile{0, 0});
+    if (!game.waitUntil([&] { return game.shows("UI/btn_movie.png"); })) throw std::runtime_error("no offer comes");
+}
+
+void finishGame(Game& game) {
+    loseGame(game);
+    if (!game.waitUntil([] { return shownPanel() != PANEL_NONE; })) throw std::runtime_error("no result comes");
+}
+
+PatchedFiles::Patches shortRewardTable() {
+    return {{"RewardData.csv", "Level,Score,RewardCount\r\n1,100,5\r\n2,300,10\r\n3,1000,20\r\n"}};
+}
+
+}  // namespace rig
