@@ -25,8 +25,6 @@ struct BoardCell {
 struct PieceCell {
     Ref<Sprite> sprite;
     int colour = 1;
-    int col = 0;  ///< With `row`, the tile that the cell was last dragged over.
-    int row = 0;
     Vec2 offset;  ///< From the corner of the shape, in tray pixels.
 };
 
@@ -35,6 +33,11 @@ struct TraySlot {
     Ref<Sprite> changeMarker;
     std::vector<PieceCell> cells;
     int type = rules::SLOT_DEAL_NEW;
+
+    bool holdsPiece() const { return !cells.empty(); }
+    /// Leaves the type, which the next deal avoids.
+    void removePiece();
+    void setOpacity(int opacity) const;
 };
 
 /// The puzzle: the board, the tray, the charge gauge, the items and all that plays on them. It asks `board/rules`
@@ -99,6 +102,7 @@ private:
         Ref<Sprite> ring;
         Ref<Sprite> fullGlow;  ///< Shown exactly while the gauge is full and waits to be used.
         Ref<Sprite> videoBadge;
+        Ref<Sprite> freeTag;
         Ref<Sprite> flash;
         Ref<Sprite> pulse;
     };
@@ -128,7 +132,6 @@ private:
     /// Clears `CheckMap` and returns what it held.
     Tiles takeMarks();
     void hidePreviews();
-    void hidePreviewsAndHint();
 
     // The tray (Tray.cpp)
     void addAnchor(int slot);
@@ -136,10 +139,10 @@ private:
     int calculation_Blocks(int slot);
     void MakeBlock_Type_1_at_Index(int slot, int type);
     void dealTray();
-    void emptySlot(int slot);
     void emptyTray();
     bool isTrayEmpty() const;
-    void setPieceOpacity(int slot, int opacity);
+    /// The slot types, with `SLOT_USED` for every slot that holds no piece.
+    rules::SlotTypes shapesInTray() const;
     void remake_Blocks();
     bool Check_Able_Block();
     void Check_AbleBlock_LastOne();
@@ -158,6 +161,7 @@ private:
     void Moving_Blocks(Vec2 point);
     void setting_Now_PositionInfo();
     void Check_AbleBlock_MovingScale();
+    bool isOnLessonTarget() const;
     bool Check_TouchEnd_MakeAbleBlocks();
     void MoveEnd_setting_BlockPosition();
     void init_Select_Blocks();
@@ -166,6 +170,7 @@ private:
     // After a move (Clearing.cpp)
     void Next_Play_Controller();
     bool Check_Crash_Flower();
+    void sendButterflies(Tiles sources);
     void Play_Action_Flower_Blooming();
     void Play_Flower_blooming(int column, int row, float wait, float scale);
     void finishBloom();
@@ -181,17 +186,17 @@ private:
     void loadButterflies();
     /// Returns the seconds until it arrives.
     float Make_butterfly_effect(Vec2 from, Vec2 target);
-    static Ref<ParticleSystem> Make_particle_effect(Node& parent, Vec2 position, const std::string& file);
+    static void Make_particle_effect(Node& parent, Vec2 position, const std::string& file);
     static void Delete_Sprite(Node* node);
     void Delete_Sprite_For_Butterfly(Node* node);
     void Delete_Sprite_MakeTwinkle(Node* node);
     void Delete_Sprite_Bloomming(Node* node, int colour);
     void Make_water_effect(Node* node);
-    void addBurst(Vec2 position, const std::string& file);
 
     // The charge gauge (Gauge.cpp)
     void init_progressbar();
     void showGaugeAndReset();
+    bool isGaugeCharged() const;
     void setting_Progress_gage();
     void setting_Progress_gage_Delay();
     void resetting_Progress_gage();
@@ -200,6 +205,7 @@ private:
 
     // Turning pieces (Rotation.cpp)
     void enterChangeMode();
+    void leaveChangeMode();
     void setting_effect_changeIcon(bool on);
     bool Remake_Block_for_UseRotationItem(int slot, int type);
     void MakeBlock_Type_1_at_Index_For_ItemUse(int slot, int type, int colour);
@@ -208,10 +214,12 @@ private:
     // What the items share, and the block reset (Items.cpp)
     void init_Item_UI();
     void setting_Items_count();
+    void spendItem(BuyItemType item);
     /// The saw or the can that the finger carries; null for none.
     Node* carriedItem() const;
-    /// The blocks that the carried item would clear; nothing while it is off the board.
-    std::optional<Tiles> carriedItemReach() const;
+    std::optional<Tile> carriedItemTarget() const;
+    /// The blocks that the carried item would clear there.
+    Tiles blocksInReach(Tile target) const;
     void Moving_Blocks_UseItem(Vec2 point);
     void setting_Now_PositionInfo_UseItem();
     void tapBlockReset();
@@ -223,6 +231,7 @@ private:
     void showSaws(bool visible);
     bool isSawArmed() const;
     void tapSaw(ItemUse saw, Vec2 point);
+    /// Also ends whatever use of an item was under way.
     void putSawsBack();
     bool CutFlower_Saw_to_Width();
     void Play_Saw_Effect(Vec2 centre);
@@ -230,7 +239,10 @@ private:
 
     // The watering can (WateringCan.cpp)
     void Make_reward_result_boom();
+    void addCan();
+    /// Shows the can under its piece, without a price tag.
     void parkCan();
+    void liftCan();
     void hideCan();
     void tapCan();
     bool Explore_Boom_to_NineBlock();
@@ -254,9 +266,9 @@ private:
     void Endding_Show_UI_GameOver();
     void Endding_Continue_Game() { reset_game_all_for_ShowAds(); }
     void reset_game_all_for_ShowAds();
-    void emptyBoardAndTray();
-    void putItemsAway();
     void abandonGame();
+    void startAfresh();
+    void putItemsAway();
 
     // The saved board (SavedBoard.cpp)
     void Save_Current_Map_for_Restart();
@@ -281,12 +293,13 @@ private:
     void setting_TileImage_Zoder_Controll(int opacity);
 
     // The pointing hand and the items' guides (Guides.cpp)
-    /// Replaces the hand and returns its size.
-    Size addHand(int z);
+    void replaceHand(int z);
+    void replaceGhost(const std::string& image, Vec2 position, int z);
+    void addTiltedHand(Vec2 target);
     void showTapHand(Vec2 target);
-    /// Both points are where the fingertip goes; `start` counts from the lesson's piece.
-    void showDragHand(Vec2 start, Vec2 end);
-    void showGhost(const std::string& image, Vec2 from, Vec2 to);
+    /// The fingertip goes from near the lesson's piece to near the middle of the grid.
+    void showDragHand(Vec2 fromPiece, Vec2 fromGrid);
+    void showGhost(const std::string& image, Vec2 fromPiece, Vec2 to);
     void showGuides(bool visible);
     void removeGuides();
     void Make_Item_1_Guide();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/rules/Tile.h"
 #include "core/AppDelegate.h"
 #include "core/GameManager.h"
 #include "rig/Headless.h"
@@ -13,11 +14,7 @@ namespace rig {
 
 using namespace petaloom;
 
-/// A place on the board: column 0 is on the left, row 0 at the bottom.
-struct Tile {
-    int column;
-    int row;
-};
+using rules::Tile;
 
 /// A board as it looks, top row first: '.' is an empty tile, a digit a block of that skin, '#' one of skin 1.
 /// Fewer than eight rows are the bottom ones.
@@ -74,7 +71,10 @@ public:
     Vec2 tilePoint(Tile tile) const;
     /// A point of the board node's own space, in the world.
     Vec2 boardPoint(Vec2 point) const;
-    /// Drags a tray piece until the bottom-left corner of its bounding box lies on the tile, and drops it.
+    /// Drags a tray piece until the bottom-left corner of its bounding box lies on the tile, and keeps hold of it.
+    /// Returns where the finger is.
+    Vec2 hold(int slot, Tile corner);
+    /// The same, and drops it.
     void drag(int slot, Tile corner);
     int score() const { return gameManager().getUserScore(); }
     int coins() const { return gameManager().getUserCoins(); }

@@ -3,7 +3,6 @@
 // The rules of the puzzle are plain values and functions. They know nothing of nodes, time or the store.
 
 #include <array>
-#include <cstddef>
 #include <vector>
 
 namespace petaloom::rules {
@@ -18,6 +17,7 @@ struct Tile {
 
     friend constexpr bool operator==(Tile, Tile) = default;
     friend constexpr Tile operator+(Tile a, Tile b) { return {a.column + b.column, a.row + b.row}; }
+    friend constexpr Tile operator-(Tile a, Tile b) { return {a.column - b.column, a.row - b.row}; }
 
     constexpr bool isOnBoard() const { return column >= 0 && column < kBoardSide && row >= 0 && row < kBoardSide; }
     /// The tile's place in `kAllTiles`.

@@ -29,12 +29,12 @@ void watchVideoForPanel() {
 }
 
 void useFirstWaterCan() {
-    store().setBool("UsedWaterCan", true);
+    store().setBool(keys::kFreeCanSpent, true);
     gameManager().FirstUseItem_WaterCan();
 }
 
 void useFirstRotation() {
-    store().setBool("UsedRotate", true);
+    store().setBool(keys::kFreeRotationSpent, true);
     gameManager().Delay_Buy_Item_Action_Play_19();
 }
 

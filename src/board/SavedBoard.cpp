@@ -1,0 +1,49 @@
+// Keeping the game in progress in the store, and taking it up again.
+
+#include <algorithm>
+
+#include "board/PlayTetris.h"
+#include "board/rules/Placing.h"
+#include "board/rules/SavedGame.h"
+#include "core/GameManager.h"
+
+namespace petaloom {
+namespace {
+
+constexpr const char* kBoardKey = "UserCurrentMapLocalSave";
+constexpr const char* kInfoKey = "UserCurrentMapLocalSaveUserInfo";
+
+}  // namespace
+
+void PlayTetris::Save_Current_Map_for_Restart() {
+    const rules::SavedGame game{grid(), gameManager().getUserScore(), slotTypes()};
+    store().setString(kBoardKey, game.boardText());
+    store().setString(kInfoKey, game.infoText());
+}
+
+void PlayTetris::Save_Current_Map_for_Restart_all_resetting() {
+    store().setString(kBoardKey, "");
+    store().setString(kInfoKey, rules::SavedGame{}.infoText());
+}
+
+void PlayTetris::Load_Current_Map_for_Restart() {
+    const auto game =
+        rules::SavedGame::read(store().getString(kBoardKey), store().getString(kInfoKey), kBlockSkinCount);
+    addBlocks(game.grid);
+    gameManager().setUserScore(game.score);
+    for (int slot = 0; slot < rules::kSlotCount; ++slot) _slots[slot].type = game.tray[slot];
+}
+
+void PlayTetris::resumeSavedGame() {
+    Load_Current_Map_for_Restart();
+    for (int slot = 0; slot < rules::kSlotCount; ++slot) {
+        if (_slots[slot].type == rules::SLOT_DEAL_NEW) calculation_Blocks(slot);
+        if (_slots[slot].type != rules::SLOT_USED) MakeBlock_Type_1_at_Index(slot, _slots[slot].type);
+    }
+
+    // A game is only saved while it can go on, but a damaged record must not leave the player stuck.
+    if (isTrayEmpty()) remake_Blocks();
+    if (std::ranges::none_of(shapesInTray(), [this](int type) { return rules::fits(grid(), type); })) saveOrEndGame();
+}
+
+}  // namespace petaloom
