@@ -17,7 +17,7 @@ def collar(count, width, tones, form, start=0, length=50):
 
 def _seat(radius, tones):
     """The shade that a heart casts on its collar."""
-    return svg.circle(0, 0, radius * 1.3, svg.radial((0.7, tones.line, 0.45), (1, tones.line, 0)))
+    return svg.circle(0, 0, radius * 1.3, svg.radial((0.7, tones.dark, 0.7), (1, tones.dark, 0)))
 
 
 def furled(radius, count, tones, twist=50, stripe=None):
