@@ -1,0 +1,112 @@
+"""The life between the plots. None of it changes with the season, and more of it comes as the garden grows."""
+
+import math
+import random
+from typing import NamedTuple
+
+from garden import creatures, greenery, rig, solids
+from garden.rig import Motion, Part, standing, swell
+from garden.seasons import SUMMER
+from garden.solids import IRON, PAINT, beam, board, solid
+from kit import flowers, shapes, svg
+from kit.assets import picture
+from kit.palette import BLUE, CORAL, GOLD, GREEN, ORANGE, PINK, RED, WOOD, YELLOW
+
+FRAME_SIZE = 330
+FRAME_COUNT, FRAME_MILLISECONDS, PAUSE_MILLISECONDS = 20, 70, 2600
+
+
+class Sight(NamedTuple):
+    """An effect standing at (x, y) of the map, there once `after` objects are built."""
+
+    name: str
+    x: int
+    y: int
+    after: int = 0
+
+
+SIGHTS = (
+    Sight("letter_box", 262, 205), Sight("lamp", 205, 470), Sight("lamp", 440, 1090), Sight("lamp", 318, 1700),
+    Sight("lamp", 445, 2190), Sight("pinwheel", 428, 790), Sight("rabbit", 590, 1790), Sight("rabbit", 95, 1535, 3),
+    Sight("pinwheel", 235, 1500, 4), Sight("butterflies", 500, 545, 1), Sight("butterflies", 270, 1115, 4),
+    Sight("butterflies", 190, 2150, 8), Sight("petals", 200, 1560, 6), Sight("twinkles", 548, 1370, 5),
+    Sight("twinkles", 452, 1850, 7),
+)
+
+
+def _lamp():
+    glass = svg.path("M-11,-128 L-17,-162 H17 L11,-128Z", svg.radial("#ffffff", GOLD.light, GOLD.base, radius=0.7),
+                     stroke=IRON.dark, stroke_width=3)
+    post = [solids.cast_shadow(22), solids.turned(IRON, (12, 0), (7, -12), (6, -30), (3.5, -40), (3.5, -122)),
+            board(0, -38, 15, 6, IRON), glass, svg.line("M0,-128 V-162", IRON.dark, 1.4), board(0, -125, 26, 7, IRON),
+            solid("M-23,-161 Q-8,-168 0,-182 Q8,-168 23,-161Z", IRON), shapes.ball(0, -184, 4, GOLD)]
+    halo = svg.Drawing(100, 100, svg.circle(0, 0, 50, svg.haze("#ffe27a", 0.6)))
+    return [Part(standing(56, 192, post, below=12)), Part(halo, 0, -145, rig.glimmer(dimmest=0.5))]
+
+
+def _letter_box():
+    box = [solids.post(0, 0, 10, 70, WOOD), solid("M-27,-62 V-84 Q-27,-100 -11,-100 H14 Q29,-100 29,-84 V-62Z", RED),
+           solid("M-27,-62 V-84 C-27,-105 -1,-105 -1,-84 V-62Z", CORAL), svg.line("M-20,-82 h12", RED.line, 3),
+           svg.place(greenery.floret(8, PAINT), 14, -79)]
+    return [Part(standing(64, 104, box)), creatures.bird(6, -100, creatures.FUR, CORAL, -1)]
+
+
+def _pinwheel():
+    vanes = [svg.place([solid("M0,0 L0,-28 Q20,-22 14,-8Z", tones)], turn=72 * index)
+             for index, tones in enumerate((RED, YELLOW, GREEN, BLUE, PINK))]
+    return [Part(standing(36, 76, solids.cast_shadow(13), beam("M0,0 V-70", PAINT, 3))),
+            Part(svg.Drawing(62, 62, vanes, shapes.ball(0, 0, 4, GOLD)), 0, -70, rig.spin(2))]
+
+
+def _rabbit():
+    return [Part(svg.Drawing(90, 36, solids.cast_shadow(34, 0.3))), creatures.rabbit()]
+
+
+def _butterfly(tones, lag):
+    def course(phase):
+        return 130 * swell(phase, 1, lag) + 16 * swell(phase, 5), -170 + 60 * swell(phase, 2, lag) + 7 * swell(phase, 13)
+
+    wings, body = creatures.butterfly(tones)
+    flap = Motion("scale", lambda phase: (0.6 + 0.3 * swell(phase, 40, 0.25), 0.85), 80)
+    return Part(body, 0, 0, [Motion("move", course, 104), *rig.sway(35, lag - 0.25)], [Part(wings, 0, 0, [flap])])
+
+
+def _butterflies():
+    return [_butterfly(ORANGE, 0), _butterfly(BLUE, 0.4)]
+
+
+# Each one's parts, and the seconds of its loop.
+SKELETONS = {"lamp": (_lamp, 3), "letter_box": (_letter_box, 5), "pinwheel": (_pinwheel, 3), "rabbit": (_rabbit, 5),
+             "butterflies": (_butterflies, 12)}
+
+
+def _petal(chance, age):
+    x, y = chance.uniform(-140, 10) + 130 * age, chance.uniform(-140, 20) + 110 * age + 9 * swell(age, 1.5)
+    return svg.place(flowers.loose_petal("cherry", 14), x, y, turn=chance.uniform(0, 360) + 260 * age,
+                     opacity=min(1, 3 * math.sin(math.pi * age)))
+
+
+def _twinkle(chance, age):
+    return svg.place(shapes.sparkle(chance.uniform(9, 16)), chance.uniform(-115, 115),
+                     chance.uniform(10, 120) - 24 * age, math.sin(math.pi * age), 60 * age)
+
+
+# How one speck of each looks at an age from 0 to 1.
+FLIP_BOOKS = {"petals": _petal, "twinkles": _twinkle}
+SPECKS = 9
+
+
+def _frame(speck, progress):
+    """The specks are born one after another; the first is already there in the first frame, the last in the last."""
+    ages = [progress * 1.5 - 0.5 * index / (SPECKS - 1) for index in range(SPECKS)]
+    return [speck(random.Random(index), age) for index, age in enumerate(ages) if 0 < age < 1]
+
+
+def assets():
+    folder = f"{SUMMER.folder}/object"
+    for name, (parts, seconds) in SKELETONS.items():
+        yield from rig.looping(f"{folder}/{name}/{name}", parts(), seconds).assets()
+    for name, speck in FLIP_BOOKS.items():
+        for frame in range(1, FRAME_COUNT + 1):
+            yield picture(f"{folder}/{name}{frame:02d}.png", FRAME_SIZE, FRAME_SIZE,
+                          _frame(speck, frame / (FRAME_COUNT + 1)))

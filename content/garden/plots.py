@@ -1,0 +1,159 @@
+"""A plot through its life: the thicket that covers it, the prop left by the clearing, then its lawn and border."""
+
+import math
+import random
+
+from garden import greenery, solids
+from garden.greenery import HOLLY, LIME, SHRUB
+from garden.layout import PLOTS, TILT, WIDTH
+from garden.seasons import SEASONS, SUMMER, doubled
+from garden.solids import BARK, BRICK, JADE, ROCK, beam, board, on_ring, solid
+from kit import flowers, plants, shapes, svg
+from kit.assets import picture
+from kit.palette import BLUE, CORAL, PALE_WOOD, PINK, PURPLE, RED, STEEL, WHITE, WOOD, YELLOW, Tones, mix
+
+# A cover reaches this far below and above the middle of its plot.
+COVER_FOOT, COVER_TOP = 90, 150
+WEED = Tones("#c8c86a", "#859440", "#4f6630", "#2c3c1e")
+BRACKEN = Tones("#ecc478", "#bc8a44", "#80562e", "#4a3018")
+BRAMBLE = Tones("#8aa868", "#527448", "#344e3a", "#1c2e24")
+OLD_WOOD = Tones("#cdb492", "#a08464", "#705a46", "#40322a")
+BORDER_TONES = (PURPLE, PINK, BLUE, CORAL, YELLOW)
+
+
+def _stump():
+    return [solids.turned(BARK, (36, 0), (27, -14), (25, -42)), solids.drum(25, 2, BARK, -41, top=PALE_WOOD.base),
+            [solids.disc(radius, y=-43, stroke=PALE_WOOD.dark, stroke_width=2) for radius in (8, 17)]]
+
+
+def _broken_fence():
+    return [svg.place(board(0, 0, 96, 13, OLD_WOOD), 0, -42, turn=14),
+            [svg.place(svg.path("M-9,0 V-78 l6,8 l5,-12 l7,10 V0Z", solids.sidelit(OLD_WOOD),
+                                **solids.edged(OLD_WOOD, 2)), x, turn=lean) for x, lean in ((-26, -12), (2, 3), (26, 20))]]
+
+
+def _cartwheel():
+    return svg.place([svg.around(beam("M0,0 V-34", OLD_WOOD, 5), 7), beam("M0,-36 a36,36 0 1 1 -25,10", OLD_WOOD, 9),
+                      shapes.ball(0, 0, 9, OLD_WOOD)], y=-36, scale=(0.85, 1), turn=12)
+
+
+def _fallen_column():
+    return [svg.place(solids.drum(22, 62, ROCK, courses=2), turn=-9), svg.place(solids.stone(20), 30, 8)]
+
+
+def _dead_tree():
+    return [beam("M0,0 Q6,-50 -4,-96 M2,-44 Q24,-54 30,-84 M0,-64 Q-22,-68 -30,-88 M24,-64 l16,-4", OLD_WOOD, 7),
+            beam("M0,0 Q4,-24 2,-46", OLD_WOOD, 14)]
+
+
+JUNK = (_stump, _broken_fence, _cartwheel, _dead_tree, _fallen_column)
+
+
+def _bramble(side):
+    cane = "M0,0 C-6,-70 56,-84 62,-44 C64,-24 40,-22 40,-40"
+    thorns = svg.line(cane, BARK.line, 11, stroke_dasharray="2 13", stroke_linecap="butt")
+    return svg.place([thorns, beam(cane, BARK, 4)], scale=(side * 0.8, 0.9))
+
+
+def _thistle():
+    head = [svg.place(greenery.blades(17, PURPLE, 7, 100), y=-4), shapes.ball(0, 0, 7, WEED)]
+    return [beam("M0,0 V-56", WEED, 3), svg.place(head, y=-58), plants.fan(40, 5, 140, WEED, "holly")]
+
+
+def _cover(plot, index, season):
+    chance, radius, snowy = random.Random(index), plot.width / 2, season.snowy
+    count = int(radius ** 2 / 520)
+    things = []
+    for number in range(count):
+        x, y = on_ring((radius - 26) * math.sqrt((number + 0.5) / count), number * 137.5 + index * 40)
+        tones = chance.choice((BRAMBLE, BRACKEN, BRAMBLE) if snowy else (WEED, WEED, BRAMBLE, BRACKEN))
+        size = chance.uniform(27, 36) - y * 0.14
+        things.append((x, y * 1.15, greenery.puff(0, -size * 0.35, size, tones, number, snowy and number % 3 > 0)))
+    for number, angle in enumerate(range(index * 7, 360, 33)):
+        weed = (greenery.blades(chance.uniform(44, 60), BRACKEN, 7, 100), plants.fan(42, 6, 160, WEED, "holly"),
+                solids.stone(chance.uniform(14, 21), seed=angle),
+                greenery.blades(50, BRACKEN if snowy else WEED, 7, 80))[number % 4]
+        things.append((*on_ring(radius - 14, angle, 12), weed))
+    # The sign stands in the middle, so what is worth seeing keeps to the sides.
+    side = 1 if index % 2 else -1
+    things += [(side * radius * 0.58, 26, JUNK[index % len(JUNK)]()), (-side * radius * 0.66, 8, _thistle()),
+               (-side * radius * 0.3, -22, _bramble(-side)), (side * radius * 0.2, -26, _bramble(side)),
+               (-side * radius * 0.25, 48, _bramble(side)), (-side * radius * 0.45, 62, greenery.toadstool(30))]
+    return [solids.cast_shadow(radius + 4, 0.5, season.ground.line), solids.disc(radius - 12, BRAMBLE.line, 6),
+            [svg.place(thing, x, y) for x, y, thing in sorted(things, key=lambda thing: thing[1])]]
+
+
+def _lawn(plot):
+    """Fresh turf hides the bare earth, and brings a patch of spring even to the snow."""
+    chance, radius, turf = random.Random(plot.y), plot.width * 0.43 + 24, SUMMER.ground
+    tufts = []
+    for number in range(260):
+        reach = 1 if number < 130 else math.sqrt(chance.random())
+        x, y = on_ring(radius * reach, number * 137.5, 6)
+        colour = mix(turf.base, turf.dark if number % 4 else turf.light, chance.uniform(0.3, 1))
+        tufts.append(svg.place(plants.grass_tuft(chance.uniform(9, 15), colour, 4), x, y + 2))
+    daisies = [svg.place(greenery.floret(5.5, (WHITE, YELLOW, WHITE)[angle % 3]),
+                         *on_ring(radius * chance.uniform(0.82, 0.98), angle, 4)) for angle in range(80, 290, 13)]
+    return [solids.disc(radius + 2, turf.line, 10, opacity=0.3),
+            solids.disc(radius, svg.radial((0.5, turf.light), (1, turf.base)), 6), tufts, daisies]
+
+
+def _border(plot, index):
+    """Flowers behind the ornament, to either side."""
+    tones, reach = BORDER_TONES[index % len(BORDER_TONES)], plot.width * 0.46
+    clump = [svg.place(greenery.lupins(tones, 78), -6, -12),
+             svg.place(greenery.bush(52, SHRUB, [greenery.floret(7, WHITE)], index), 8, 4)]
+    return [svg.place(clump, side * reach, -14) for side in (-1, 1)]
+
+
+def _watering_can(tones):
+    return [beam("M-15,-32 C-40,-36 -36,-8 -16,-8", tones, 3.5), beam("M14,-8 L36,-32", tones, 6),
+            svg.place(svg.ellipse(0, 0, 9, 4.5, STEEL.base, **solids.edged(STEEL)), 38, -35, turn=42),
+            solids.drum(18, 34, tones), solids.disc(11, tones.line, -34), svg.place(greenery.floret(8, WHITE), -2, -12)]
+
+
+def _potted(name, tones=BRICK):
+    return [solids.pot(19, tones), greenery.puff(0, -42, 23, LIME),
+            greenery.sprinkle([flowers.flower(name, 11)], 38, 30, 4, -44)]
+
+
+def _apple_basket():
+    return [beam("M-23,-22 C-22,-62 22,-62 23,-22", WOOD, 3.5), solids.drum(25, 22, PALE_WOOD, courses=3, top=BARK.dark),
+            [shapes.ball(x, y, 8.5, RED) for x, y in ((-6, -31), (9, -30), (-14, -24), (15, -23), (0, -22))]]
+
+
+def _gnome():
+    return [solid("M-15,0 C-20,-36 20,-36 15,0Z", BLUE), svg.mirrored(svg.ellipse(8, 0, 8, 4.5, BARK.dark)),
+            solid("M-13,-36 Q-14,-14 0,-8 Q14,-14 13,-36Z", WHITE), svg.ellipse(0, -34, 10, 6.5, CORAL.light),
+            svg.mirrored(svg.circle(5, -34, 1.4, BARK.line)), shapes.ball(0, -29, 3.8, CORAL),
+            solid("M-15,-36 Q-10,-58 5,-68 Q8,-52 15,-36 Q0,-42 -15,-36Z", RED)]
+
+
+def _toadstools():
+    return [greenery.blades(34, HOLLY, 7, 130), svg.place(greenery.toadstool(44), -6),
+            svg.place(greenery.toadstool(27), 18, 7)]
+
+
+def _props():
+    return (_watering_can(JADE), _potted("marigold"), _gnome(), _potted("pansy", BLUE), _toadstools(), _apple_basket(),
+            _potted("rose", solids.PAINT), _potted("hydrangea"), _watering_can(CORAL))
+
+
+def prop_position(plot):
+    """In front of the plot, on the side away from the path."""
+    return plot.x + int(plot.width * 0.4) * (1 if plot.x > WIDTH / 2 else -1), plot.y + 6
+
+
+def assets():
+    folder = SUMMER.folder
+    for index, (plot, prop) in enumerate(zip(PLOTS, _props(), strict=True)):
+        height = COVER_FOOT + COVER_TOP
+        for season in SEASONS:
+            yield doubled(f"{season.folder}/Map/before/{plot.name}.png", plot.width + 70, height,
+                          _cover(plot, index, season), origin=(0.5, COVER_TOP / height))
+        yield picture(f"{folder}/shadow/{plot.name}.png", plot.width + 90, (plot.width + 130) * TILT,
+                      not plot.paved and _lawn(plot),
+                      solids.cast_shadow(plot.width * (0.56 if plot.paved else 0.46), 0.3))
+        yield picture(f"{folder}/other_object/{plot.name}_border.png", plot.width + 60, 216, _border(plot, index))
+        yield picture(f"{folder}/other_object/{plot.name}_prop.png", 100, 104,
+                      svg.place([solids.cast_shadow(28), prop], y=26))
