@@ -1,0 +1,135 @@
+#include <SDL_image.h>
+
+#include "Offscreen.h"
+#include "rig/TempFolder.h"
+
+namespace {
+
+using namespace rig;
+
+MATCHER_P(IsAbout, expected, engine::formatted("is about %d %d %d", expected.r, expected.g, expected.b)) {
+    return std::abs(arg.r - expected.r) <= 2 && std::abs(arg.g - expected.g) <= 2 && std::abs(arg.b - expected.b) <= 2;
+}
+
+/// A PNG file of one row.
+std::string png(std::vector<Color> row) {
+    const TempFolder folder;
+    const int width = static_cast<int>(row.size());
+    const platform::Handle<SDL_Surface, SDL_FreeSurface> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(row.data(), width, 1, 32, 4 * width, SDL_PIXELFORMAT_RGBA32));
+    IMG_SavePNG(surface.get(), (folder.path / "row.png").c_str());
+    return folder.read("row.png");
+}
+
+/// A window of 100 x 100 pixels that shows 50 x 50 design units.
+class Drawing : public testing::Test {
+protected:
+    Drawing() {
+        engine.boot(window.screen(), &window.renderer());
+        director().setDesignResolution({50, 50});
+    }
+
+    /// A sprite of these pixels, stretched over the whole screen.
+    Ref<Sprite> cover(const std::vector<Color>& row, Node& parent = *director().getScene()) {
+        const std::string name = formatted("%zu.png", engine.files.patches.size());
+        engine.files.patches[name] = png(row);
+        const auto sprite = parent.add(Sprite::create(name), {25, 25});
+        sprite->setScale({50.0f / row.size(), 50});
+        return sprite;
+    }
+    Image frame() {
+        director().render();
+        return window.renderer().readPixels();
+    }
+
+    platform::Window window = offscreenWindow({100, 100});
+    Headless engine;
+};
+
+TEST_F(Drawing, BlendModesAndOpacity) {
+    struct Case {
+        Color source;
+        int opacity;
+        BlendMode blend;
+        Color expected;
+    };
+    cover({{100, 100, 100}});
+    for (const Case& test : std::initializer_list<Case>{
+             {{200, 0, 50}, 255, BlendMode::Normal, {200, 0, 50}},
+             {{200, 0, 50}, 128, BlendMode::Normal, {150, 50, 75}},
+             {{200, 0, 50, 128}, 255, BlendMode::Normal, {150, 50, 75}},
+             {{200, 0, 50}, 255, BlendMode::Add, {255, 100, 150}},
+             {{200, 0, 50}, 128, BlendMode::Add, {200, 100, 125}},
+             {{128, 0, 64}, 255, BlendMode::AddSquared, {164, 100, 116}},
+         }) {
+        const auto sprite = cover({test.source});
+        sprite->setOpacity(test.opacity);
+        sprite->setBlendMode(test.blend);
+        EXPECT_THAT(pixelAt(frame(), 50, 50), IsAbout(test.expected));
+        sprite->removeFromParent();
+    }
+}
+
+TEST_F(Drawing, AnEnlargedEdgeIsSmoothAndHasNoDarkFringe) {
+    cover({{255, 255, 255}});
+    cover({{255, 0, 0}, {0, 0, 0, 0}});
+    const Image image = frame();
+    for (int x = 0; x < image.width; ++x) EXPECT_GE(pixelAt(image, x, 50).r, 253) << x;
+    EXPECT_NEAR(pixelAt(image, 50, 50).g, 130, 6);
+}
+
+TEST_F(Drawing, AClipCutsItsOwnBatchAtDevicePixels) {
+    struct Peephole : Node {
+        Peephole() { clipChildren(); }
+    };
+    const auto hole = director().getScene()->add(make<Peephole>(), {});
+    hole->setContentSize({10.5f, 20});
+    cover({{255, 0, 0}}, *hole);
+    cover({{0, 0, 255}})->setBlendMode(BlendMode::Add);
+
+    const Image image = frame();
+    EXPECT_THAT(pixelAt(image, 20, 60), IsAbout(Color{255, 0, 255}));
+    EXPECT_THAT(pixelAt(image, 21, 60), IsAbout(Color{0, 0, 255}));
+    EXPECT_THAT(pixelAt(image, 20, 59), IsAbout(Color{0, 0, 255}));
+}
+
+TEST_F(Drawing, ARadialTimerShowsAtEveryPercentage) {
+    // SDL drops a whole batch for a texture coordinate that is a rounding error outside the picture.
+    engine.files.patches["dial.png"] = png(std::vector<Color>(7));
+    const auto dial =
+        director().getScene()->add(ProgressTimer::create("dial.png", ProgressTimer::Type::Radial), {25, 25});
+    dial->setScale({7, 49});
+    for (float percentage = 10; percentage <= 100; percentage += 0.37f) {
+        dial->setPercentage(percentage);
+        ASSERT_THAT(pixelAt(frame(), 51, 10), IsAbout(Color{})) << percentage;
+    }
+}
+
+TEST_F(Drawing, OnlyAWholePngIsDecoded) {
+    const std::string whole = png({{1, 2, 3}, {4, 5, 6}});
+    EXPECT_EQ(window.renderer().decodeTexture(whole)->size(), (Size{2, 1}));
+    for (const std::string& bytes : {std::string(), std::string("GIF89a"), whole.substr(0, whole.size() / 2)}) {
+        EXPECT_EQ(window.renderer().decodeTexture(bytes), nullptr);
+    }
+}
+
+TEST(Letterbox, BarsAreBlackAndTheMouseAllowsForThem) {
+    auto window = offscreenWindow({200, 100});
+    SDL_Window* handle = SDL_RenderGetWindow(window.renderer().sdl());
+    SDL_SetWindowSize(handle, 200, 50);
+    SDL_PumpEvents();
+
+    Headless engine;
+    engine.files.patches["white.png"] = png({{}});
+    engine.boot(window.screen(), &window.renderer());
+    director().getScene()->add(Sprite::create("white.png"), {})->setScale(1000);
+    director().render();
+    const Image image = window.renderer().readPixels();
+
+    EXPECT_EQ(window.renderer().outputWidth(), 100);
+    for (const int x : {49, 150}) EXPECT_THAT(pixelAt(image, x, 25), IsAbout(Color{0, 0, 0}));
+    for (const int x : {50, 149}) EXPECT_THAT(pixelAt(image, x, 25), IsAbout(Color{}));
+    EXPECT_LT(distance(window.toScreen(75, 40), {0.25f, 0.8f}), 0.02f);
+}
+
+}  // namespace
