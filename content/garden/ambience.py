@@ -26,9 +26,9 @@ class Sight(NamedTuple):
 
 
 SIGHTS = (
-    Sight("letter_box", 262, 205), Sight("lamp", 205, 470), Sight("lamp", 440, 1090), Sight("lamp", 318, 1700),
-    Sight("lamp", 445, 2190), Sight("pinwheel", 428, 790), Sight("rabbit", 590, 1790), Sight("rabbit", 95, 1535, 3),
-    Sight("pinwheel", 235, 1500, 4), Sight("butterflies", 500, 545, 1), Sight("butterflies", 270, 1115, 4),
+    Sight("letter_box", 278, 200), Sight("lamp", 208, 450), Sight("lamp", 425, 1075), Sight("lamp", 462, 1600),
+    Sight("lamp", 312, 2635), Sight("pinwheel", 466, 850), Sight("rabbit", 548, 836), Sight("rabbit", 470, 2235, 3),
+    Sight("pinwheel", 305, 2060, 4), Sight("butterflies", 500, 545, 1), Sight("butterflies", 270, 1115, 4),
     Sight("butterflies", 190, 2150, 8), Sight("petals", 200, 1560, 6), Sight("twinkles", 548, 1370, 5),
     Sight("twinkles", 452, 1850, 7),
 )
@@ -64,7 +64,8 @@ def _rabbit():
 
 def _butterfly(tones, lag):
     def course(phase):
-        return 130 * swell(phase, 1, lag) + 16 * swell(phase, 5), -170 + 60 * swell(phase, 2, lag) + 7 * swell(phase, 13)
+        return (130 * swell(phase, 1, lag) + 16 * swell(phase, 5),
+                -170 + 60 * swell(phase, 2, lag) + 7 * swell(phase, 13))
 
     wings, body = creatures.butterfly(tones)
     flap = Motion("scale", lambda phase: (0.6 + 0.3 * swell(phase, 40, 0.25), 0.85), 80)

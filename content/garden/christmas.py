@@ -54,10 +54,10 @@ def _candy_cane():
     return [beam(crook, WHITE, 9), svg.line(crook, RED.base, 9, stroke_dasharray="7 8", stroke_linecap="butt")]
 
 
-def snowdrops():
-    bells = [svg.place(solid("M0,-6 C8,-4 8,6 5,8 L0,4 L-5,8 C-8,6 -8,-4 0,-6Z", PURPLE), x, y, turn=180 + x * 2)
+def crocuses():
+    cups = [svg.place(solid("M0,-6 C8,-4 8,6 5,8 L0,4 L-5,8 C-8,6 -8,-4 0,-6Z", PURPLE), x, y, turn=180 + x * 2)
              for x, y in ((-9, -20), (8, -25))]
-    return [solids.cast_shadow(17, 0.25, CHRISTMAS.ground.line), greenery.blades(22, greenery.HOLLY), bells]
+    return [solids.cast_shadow(17, 0.25, CHRISTMAS.ground.line), greenery.blades(22, greenery.HOLLY), cups]
 
 
 def _snowman(scarf, hat):

@@ -12,7 +12,7 @@ from kit.palette import CREAM, FIR, LEAF, RED, SNOW, YELLOW, Tones, mix
 SHRUB = Tones("#a4e060", "#48a83e", "#1f7438", "#0f4528")
 LIME = Tones("#e0f582", "#8ccc46", "#42963a", "#1f5c2c")
 HOLLY = Tones("#74cc84", "#2a8c58", "#155a44", "#0a3430")
-BLOSSOM = Tones("#fff2f6", "#ffb4d0", "#ec78aa", "#a8447c")
+BLOSSOM = Tones("#fff2f6", "#ffaecc", "#dc5c9c", "#8c2c68")
 FROST = Tones("#ffffff", "#d4e6fa", "#8fb0e2", "#5a74b4")
 
 _SNOW_PAINT = svg.linear((0.35, SNOW.light), (0.7, SNOW.base), (1, SNOW.dark), end=(0.3, 1))
@@ -21,6 +21,15 @@ _SNOW_PAINT = svg.linear((0.35, SNOW.light), (0.7, SNOW.base), (1, SNOW.dark), e
 def snow(outline):
     return svg.join(svg.place(svg.path(outline, "#14284c", fill_opacity=0.25), 1, 3),
                     svg.path(outline, _SNOW_PAINT, stroke=SNOW.line, stroke_width=1.2))
+
+
+def snow_mound(radius, seed=0):
+    """Snow on the upper half of a ball centred on the origin."""
+    chance = random.Random(seed)
+    hem = [(x, (-6 if index % 2 else -18) + chance.uniform(-5, 5) - x * 0.12)
+           for index, x in enumerate(range(32, -40, -13))]
+    return svg.place(snow(svg.smooth([(-48, -14), (-36, -38), (-8, -50), (24, -45), (45, -20), *hem])),
+                     scale=radius / 50)
 
 
 @cache
@@ -36,11 +45,8 @@ def _puff(tones, variant, snowy):
         leaf = svg.path(blade, colour, stroke=mix(colour, tones.line, 0.5), stroke_width=1.2)
         leaves.append(svg.place(svg.place(leaf, y=10), x, y * 0.92,
                                 turn=math.degrees(math.atan2(x + 7, -14 - y)) + chance.uniform(-22, 22)))
-    hem = [(x, (-6 if index % 2 else -18) + chance.uniform(-5, 5) - x * 0.12)
-           for index, x in enumerate(range(32, -40, -13))]
-    cap = snowy and snow(svg.smooth([(-48, -14), (-36, -38), (-8, -50), (24, -45), (45, -20), *hem]))
     return svg.shared(svg.circle(2, 6, 56, svg.radial((0.7, tones.line, 0.5), (1, tones.line, 0))),
-                      svg.circle(0, 0, 42, tones.dark), leaves, cap)
+                      svg.circle(0, 0, 42, tones.dark), leaves, snowy and snow_mound(50, variant))
 
 
 def puff(x, y, radius, tones=SHRUB, seed=0, snowy=False):
@@ -78,7 +84,7 @@ def bush(width, tones=SHRUB, blooms=(), seed=0, snowy=False):
     side = 1 if seed % 2 else -1
     return svg.join([puff(x * width * side, y * width, radius * width, tones, seed + index, snowy)
                      for index, (x, y, radius) in enumerate(lobes)],
-                    blooms and sprinkle(blooms, width * 0.84, width * 0.56, int(width / 9), -width * 0.29, seed))
+                    blooms and sprinkle(blooms, width * 0.84, width * 0.56, int(width / 11), -width * 0.29, seed))
 
 
 def crown(width, tones=SHRUB, blooms=(), seed=0, snowy=False):

@@ -14,29 +14,34 @@ from kit.palette import BLUE, CORAL, ORANGE, PINK, PURPLE, RED, SOIL, SUNLIGHT, 
 FLOWER_TONES = (PINK, WHITE, YELLOW, BLUE, CORAL, PURPLE)
 BROOK = ((-40, 44), (60, 56), (150, 52), (290, 36), (430, 58), (570, 44), (760, 60))
 
-# (x, y, size) of what grows between the plots.
-FRUIT_TREES = ((30, 470, 220), (690, 1690, 210), (655, 2110, 190))
-BLOSSOM_TREES = ((690, 800, 180), (45, 1230, 220), (25, 2560, 170))
-FIRS = ((700, 420, 220), (25, 990, 190), (690, 1230, 200), (615, 1270, 130), (40, 1990, 210), (705, 1960, 170),
-        (385, 2640, 150), (700, 2620, 190), (120, 1430, 120))
-BUSHES = ((25, 250, 130), (690, 235, 140), (590, 215, 90), (315, 215, 90), (135, 640, 100), (20, 690, 110),
-          (700, 690, 100), (505, 850, 90), (105, 1060, 100), (440, 1225, 85), (25, 1440, 110), (550, 1680, 105),
-          (140, 2020, 100), (530, 2130, 110), (690, 2270, 120), (105, 2640, 100), (505, 2255, 80), (30, 1130, 110))
-FLOWER_DRIFTS = ((445, 290, 105), (150, 545, 55), (385, 500, 40), (215, 1010, 50), (510, 1160, 45), (190, 1440, 48),
-                 (480, 1600, 48), (245, 2060, 55), (595, 2290, 50), (640, 510, 45), (285, 1800, 35), (300, 2690, 40))
+# (x, y, size) of what grows between the plots. A tree ends below the next plot, which would seem to stand on it.
+FRUIT_TREES = ((35, 495, 220), (680, 1570, 200))
+BLOSSOM_TREES = ((690, 725, 190), (40, 1230, 230), (668, 2075, 220), (20, 2520, 190))
+FIRS = ((712, 335, 200), (22, 935, 200), (700, 1135, 215), (632, 1215, 135), (28, 1900, 220), (98, 1975, 140),
+        (725, 1900, 170), (410, 2660, 160), (705, 2620, 200))
+BUSHES = ((20, 245, 130), (690, 225, 140), (590, 205, 90), (335, 200, 80), (150, 625, 95),
+          (120, 1050, 100), (545, 1265, 95), (150, 1450, 100), (585, 1655, 100), (215, 2045, 90), (560, 2215, 110),
+          (105, 2660, 100), (505, 2720, 90))
+THICKETS = ((-5, 400, 130), (730, 640, 110), (-15, 880, 110), (-10, 1140, 140), (735, 1060, 110), (0, 1480, 130),
+            (735, 1520, 120), (-15, 1760, 130), (725, 1790, 120), (730, 2290, 110), (-20, 2340, 120), (0, 2690, 150))
+FLOWER_DRIFTS = ((455, 300, 100), (478, 1250, 38), (600, 2060, 40))
 
 
-def lawn(season, bottom, top):
+def _wash(paint):
+    return svg.rect(0, -GARDEN_HEIGHT, WIDTH, GARDEN_HEIGHT, paint)
+
+
+def _lawn(season):
     """Sunlit swells of grass or drifts of snow."""
-    chance, ground = random.Random(bottom), season.ground
-    parts = [svg.rect(0, -top, WIDTH, top - bottom, ground.base)]
-    for y in range(top, bottom - 100, -120):
+    chance, ground = random.Random(0), season.ground
+    parts = [_wash(ground.base)]
+    for y in range(GARDEN_HEIGHT, -100, -120):
         crest = [(x, -y + chance.uniform(-42, 42)) for x in range(-90, WIDTH + 200, 180)]
         paint = svg.linear((0, ground.light, 0.75), (0.3, ground.base, 0.4), (0.7, ground.dark, 0.45),
                            (1, ground.dark, 0))
         parts.append(svg.path(f"{svg.smooth(crest, closed=False)} v210 H-90Z", paint, opacity=0.8))
-    for _ in range((top - bottom) // (9 if season.snowy else 2)):
-        x, y = chance.uniform(0, WIDTH), chance.uniform(bottom, top)
+    for _ in range(GARDEN_HEIGHT // (9 if season.snowy else 2)):
+        x, y = chance.uniform(0, WIDTH), chance.uniform(0, GARDEN_HEIGHT)
         if season.snowy:
             parts.append(at(x, y, chance.choice((
                 shapes.sparkle(6, halo=None), svg.circle(0, 0, 2, "#ffffff"),
@@ -47,11 +52,10 @@ def lawn(season, bottom, top):
     return parts
 
 
-def side_shade(season, bottom, top):
+def _side_shade(season):
     """Darkens both sides, which draws the eye to the path."""
-    colour = season.ground.line
-    return svg.rect(0, -top, WIDTH, top - bottom,
-                    svg.linear((0, colour, 0.4), (0.22, colour, 0), (0.76, colour, 0), (1, colour, 0.45), end=(1, 0)))
+    colour, depth = season.ground.line, 0.28 if season.snowy else 0.42
+    return _wash(svg.linear((0, colour, depth), (0.22, colour, 0), (0.76, colour, 0), (1, colour, depth), end=(1, 0)))
 
 
 def _plaza(paving):
@@ -69,16 +73,17 @@ def _plaza(paving):
 def _path(season):
     chance, paving, ground = random.Random(1), season.paving, season.ground
     middle = svg.smooth(flipped(layout.PATH), closed=False)
-    parts = [svg.line(middle, ground.dark, PATH_WIDTH + 26, stroke_opacity=0.5),
-             svg.line(middle, mix(paving.dark, paving.line, 0.5), PATH_WIDTH + 4),
-             svg.place(svg.line(middle, paving.dark, PATH_WIDTH - 6), 3, 2)]
+    bed = [svg.line(middle, ground.dark, PATH_WIDTH + 26, stroke_opacity=0.5),
+           svg.line(middle, mix(paving.dark, paving.line, 0.5), PATH_WIDTH + 4),
+           svg.place(svg.line(middle, paving.dark, PATH_WIDTH - 6), 3, 2)]
+    cobbles, verges = [], []
     for row, y in enumerate(range(GARDEN_HEIGHT, 0, -23)):
         for x in range(row % 2 * 18, WIDTH, 36):
             room = PATH_WIDTH / 2 - layout.distance_to_path(x, y)
             if room > 5:
                 tones = paving.mixed(chance.choice((paving.base, paving.base, CORAL.light, ROCK.base)), 0.3)
-                parts.append(solids.paving_stone(x + chance.uniform(-2, 2), -y + chance.uniform(-2, 2),
-                                                 min(room + 3, chance.uniform(15, 17.5)), tones, x + y))
+                cobbles.append(solids.paving_stone(x + chance.uniform(-2, 2), -y + chance.uniform(-2, 2),
+                                                   min(room + 3, chance.uniform(15, 17.5)), tones, x + y))
     # Grass or snow creeps over both edges.
     for (x, y), (next_x, next_y) in zip(layout.PATH_LINE, layout.PATH_LINE[1:]):
         heading = complex(next_x - x, next_y - y)
@@ -90,8 +95,8 @@ def _path(season):
                          svg.ellipse(0, 0, size, size * 0.7, mix(ground.light, ground.base, 0.4))]
             else:
                 verge = plants.grass_tuft(chance.uniform(12, 20), mix(ground.base, ground.dark, chance.random()), 4)
-            parts.append(at(edge.real, edge.imag, verge))
-    return parts[:3], parts[:2:-1], at(*layout.PLOT["fountain"].middle, _plaza(paving))
+            verges.append(at(edge.real, edge.imag, verge))
+    return bed, cobbles, verges[::-1], at(*layout.PLOT["fountain"].middle, _plaza(paving))
 
 
 def _bare_plot(plot, season):
@@ -157,7 +162,7 @@ def _drift(season, radius, seed):
         yield svg.place(plant or (), x, y)
 
 
-def shrub(season, width, seed):
+def _shrub(season, width, seed):
     if season.snowy:
         return greenery.bush(width, HOLLY, [greenery.berries(4)] * (seed % 3 > 0), seed, snowy=True)
     return greenery.bush(width, (SHRUB, SHRUB, LIME)[seed % 3], [greenery.floret(11, FLOWER_TONES[seed % 6])], seed)
@@ -175,42 +180,44 @@ def _planting(season):
     for x, y, height in FIRS:
         yield x, y, height * 0.45, greenery.fir(height, snowy)
     for seed, (x, y, width) in enumerate(BUSHES):
-        yield x, y, width * 0.62, shrub(season, width, seed)
+        yield x, y, width * 0.62, _shrub(season, width, seed)
+    for x, y, width in THICKETS:
+        yield x, y, width * 0.62, greenery.bush(width, HOLLY, seed=y // 10, snowy=snowy)
     for seed, (x, y, radius) in enumerate(FLOWER_DRIFTS):
         centrepiece = snowy and seed == 0
         yield x, y, radius * 1.3, christmas.trimmed_tree() if centrepiece else list(_drift(season, radius, seed))
 
 
-def _strewn(season):
+def _strewn(season, planting):
     """Small finds on the open lawn."""
     chance = random.Random(4)
     for index in range(420):
         x, y = chance.uniform(0, WIDTH), chance.uniform(FENCE_FOOT + 60, GARDEN_HEIGHT)
-        if not layout.is_lawn(x, y):
+        if not layout.is_lawn(x, y) or any(math.dist((x, y), plant[:2]) < plant[2] for plant in planting):
             continue
         if index % 14 == 0:
             rock = solids.stone(chance.uniform(12, 19), seed=index)
             yield x, y, [solids.cast_shadow(22, 0.3), rock, season.snowy and svg.place(shapes.snow_cap(28, 12), y=-16)]
         elif season.snowy:
             if index % 9 == 0:
-                yield x, y, christmas.snowdrops()
+                yield x, y, christmas.crocuses()
         elif index % 23 == 0:
             yield x, y, [greenery.toadstool(26), svg.place(greenery.toadstool(17), 16, 5)]
         else:
             bloom = greenery.floret(6.5, (WHITE, WHITE, YELLOW, PINK)[index % 4])
-            yield x, y, [greenery.blades(16, SHRUB, 4, 130), greenery.sprinkle([bloom], 34, 16, 1 + index % 3, -8, index)]
+            yield x, y, [greenery.blades(20, LIME, 5, 130), greenery.sprinkle([bloom], 34, 16, index % 3, -10, index)]
 
 
 def _page(season):
     planting = list(_planting(season))
     sunshine = [at(x, y, solids.disc(260, svg.haze(SUNLIGHT, 0.3))) for x, y in layout.PATH[2::3]]
-    banks = [(x, y, greenery.reeds(60) if not season.snowy else christmas.snowdrops())
+    banks = [(x, y, greenery.reeds(60) if not season.snowy else christmas.crocuses())
              for x, y in ((40, 84), (372, 74), (405, 86), (655, 80))]
-    front = [(x, -22, shrub(season, width, x)) for x, width in ((13, 120), (602, 100), (694, 140))]
-    return [lawn(season, 0, GARDEN_HEIGHT), sunshine, side_shade(season, 0, GARDEN_HEIGHT), _path(season),
+    front = [(x, -22, _shrub(season, width, x)) for x, width in ((13, 120), (602, 100), (694, 140))]
+    return [_lawn(season), sunshine, _side_shade(season), _path(season),
             [_bare_plot(plot, season) for plot in layout.PLOTS if not plot.paved],
             [at(x, y, solids.cast_shadow(radius, 0.42, season.ground.line)) for x, y, radius, _ in planting],
-            back_to_front([*_strewn(season), *((x, y, plant) for x, y, _, plant in planting)]),
+            back_to_front([*_strewn(season, planting), *((x, y, plant) for x, y, _, plant in planting)]),
             _fence(season), season.snowy and christmas.light_string(christmas.LOWER_LIGHTS), _brook(season),
             back_to_front(banks + front)]
 

@@ -31,13 +31,13 @@ class Plot(NamedTuple):
 
 # In building order. The lower half of the garden draws objects over signs, so none may reach its neighbour's sign.
 PLOTS = (
-    Plot("flower_bed", 505, 560, 280, 260, 10),
-    Plot("bench", 170, 770, 270, 270, 15),
-    Plot("bird_bath", 565, 970, 230, 290, 20),
+    Plot("flower_bed", 505, 560, 280, 280, 10),
+    Plot("bench", 170, 770, 270, 300, 15),
+    Plot("bird_bath", 565, 970, 230, 310, 20),
     Plot("rose_arch", 275, 1130, 250, 350, 30, paved=True),
     Plot("pond", 548, 1390, 290, 260, 40),
-    Plot("swing", 165, 1580, 270, 380, 50),
-    Plot("fountain", 452, 1860, 290, 320, 60, paved=True),
+    Plot("swing", 165, 1580, 270, 420, 50),
+    Plot("fountain", 452, 1860, 290, 330, 60, paved=True),
     Plot("gazebo", 162, 2170, 270, 420, 75),
     Plot("greenhouse", 532, 2370, 320, 360, 100),
 )

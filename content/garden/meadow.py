@@ -3,7 +3,7 @@
 import random
 
 from garden import christmas, greenery, grounds, solids
-from garden.greenery import HOLLY, SHRUB
+from garden.greenery import BLOSSOM, HOLLY, LIME, SHRUB
 from garden.layout import BACK_GATE, HEDGE_FOOT, MEADOW_HEIGHT, MEADOW_PAGE, WIDTH
 from garden.seasons import SEASONS, SUMMER, at, back_to_front, doubled, strip
 from garden.solids import BARK, beam, solid
@@ -14,7 +14,7 @@ from kit.palette import BLUE, CORAL, CREAM, GOLD, GREEN, PALE_WOOD, PINK, PURPLE
 HEDGE_BOTTOM, HEDGE_HEIGHT = 2580, 600
 MIST = "#f2f9ff"
 # (height of the crest above the page's bottom, how far it has faded into the mist), from the horizon forwards.
-HILLS = ((800, 0.72), (700, 0.58), (590, 0.42), (460, 0.26), (310, 0.1))
+HILLS = ((800, 0.66), (700, 0.54), (590, 0.42), (460, 0.3), (320, 0.2), (150, 0.1))
 
 
 def _gate():
@@ -56,6 +56,14 @@ def _windmill():
             solids.post(0, 10, 13, 24, WOOD), svg.place(svg.around(sail, 4, 30), y=-80)]
 
 
+def _lane(season, crest, fade):
+    """The stretch of the lane that climbs one hill, narrowing as it goes."""
+    x, half, bend = BACK_GATE + (crest - 150) * 0.4, 52 * (1 - fade) ** 2, 50 if crest % 20 else -50
+    outline = f"M{x - 60 - half * 2},{230 - crest} q{bend + 60},-150 {half * 1.6 + 60},-290 h{half * 0.8} " \
+              f"q{bend + half},140 {half * 1.6 - 60},290Z"
+    return svg.path(outline, mix(season.paving.base, MIST, fade * 0.6))
+
+
 def _hill(season, crest, fade):
     chance, ground = random.Random(crest), season.ground.mixed(MIST, fade * (0.5 if season.snowy else 1))
     ridge = [(x, crest + (34 if (x // 200 + crest // 10) % 2 else -26) + chance.uniform(-14, 14))
@@ -63,23 +71,28 @@ def _hill(season, crest, fade):
     outline = svg.smooth([(x, -y) for x, y in ridge], closed=False)
     size = 150 * (1 - fade)
     woods = []
-    for x in chance.sample(range(10, WIDTH, 36), 7):
-        tree = greenery.fir(size, season.snowy) if season.snowy or x % 5 < 2 else greenery.tree(size * 0.8, seed=x)
-        woods.append((x, crest - chance.uniform(40, 75), tree))
+    # Copses keep to the sides and leave a valley for the lane.
+    for step in range(6):
+        x = (WIDTH if step % 2 else 0) + (-1) ** step * (step * 30 + chance.uniform(-10, 40)) * (0.7 + fade)
+        height = size * chance.uniform(0.8, 1.15)
+        leafy = greenery.tree(height * 0.8, chance.choice((SHRUB, LIME, BLOSSOM)), seed=step)
+        woods.append((x, crest - chance.uniform(40, 85),
+                      greenery.fir(height, season.snowy) if season.snowy or step % 3 == 0 else leafy))
     if crest == HILLS[1][0]:
-        woods.append((610, crest - 30, _windmill()))
+        woods.append((620, crest - 86, _windmill()))
     blooms = [] if season.snowy else [
         svg.circle(chance.uniform(0, WIDTH), chance.uniform(45, 170) - crest, 4.5 * (1 - fade),
                    chance.choice(grounds.FLOWER_TONES).base, opacity=1 - fade) for _ in range(110)]
     veil = svg.rect(0, -crest - 120, WIDTH, 330, svg.linear((0, MIST, 0), (0.6, MIST, fade * 0.9), (1, MIST, 0)))
     paint = svg.linear(ground.light, ground.base, ground.dark, start=(0, -crest - 40), end=(0, 170 - crest),
                        absolute=True)
-    return [svg.path(f"{outline} V0 H-100Z", paint), blooms, back_to_front(woods), veil]
+    hill = svg.path(f"{outline} V0 H-100Z", paint)
+    return [hill, blooms, svg.clipped(hill, _lane(season, crest, fade)), back_to_front(woods), veil]
 
 
 def _meadow(season):
     sky = ("#6f8fe0", "#bcc8f6", "#ffe2e2") if season.snowy else ("#58b4f4", "#b0e2fb", "#fff6d8")
-    rainbow = [svg.circle(300, -640, 420 - index * 15, stroke=tones.base, stroke_width=15, opacity=0.33)
+    rainbow = [svg.circle(360, -700, 420 - index * 15, stroke=tones.base, stroke_width=15, opacity=0.33)
                for index, tones in enumerate((RED, YELLOW, GREEN, BLUE, PURPLE))]
     peaks = [svg.place([svg.path("M-190,0 L-18,-186 Q0,-202 18,-186 L190,0Z", mix(sky[1], PURPLE.dark, 0.16)),
                         svg.path("M-62,-138 L-18,-186 Q0,-202 18,-186 L62,-138 L28,-148 L4,-124 L-24,-150Z", MIST)],
@@ -101,7 +114,8 @@ def _balloon():
 
     gores = [svg.path(gore(width), tones.base, stroke=CORAL.dark, stroke_width=2)
              for width, tones in ((112, CORAL), (88, CREAM), (56, CORAL), (20, CREAM))]
-    light = svg.radial((0, "#ffffff", 0.55), (0.45, "#ffffff", 0), (1, CORAL.line, 0.5), centre=(0.35, 0.28), radius=0.8)
+    light = svg.radial((0, "#ffffff", 0.55), (0.45, "#ffffff", 0), (1, CORAL.line, 0.5), centre=(0.35, 0.28),
+                       radius=0.8)
     hourglass = [svg.path("M-19,-27 C-19,-6 -4,-6 -4,0 C-4,6 -19,6 -19,27 H19 C19,6 4,6 4,0 C4,-6 19,-6 19,-27Z",
                           BLUE.light, **solids.edged(BLUE, 2.5)),
                  svg.path("M-12,-14 H12 L0,-2Z M-15,26 Q0,2 15,26Z", GOLD.dark),

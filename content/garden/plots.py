@@ -13,11 +13,11 @@ from kit.assets import picture
 from kit.palette import BLUE, CORAL, PALE_WOOD, PINK, PURPLE, RED, STEEL, WHITE, WOOD, YELLOW, Tones, mix
 
 # A cover reaches this far below and above the middle of its plot.
-COVER_FOOT, COVER_TOP = 90, 150
-WEED = Tones("#c8c86a", "#859440", "#4f6630", "#2c3c1e")
+COVER_FOOT, COVER_TOP = 100, 160
+WEED = Tones("#dcdc74", "#9ca844", "#627630", "#2c3c1e")
 BRACKEN = Tones("#ecc478", "#bc8a44", "#80562e", "#4a3018")
 BRAMBLE = Tones("#8aa868", "#527448", "#344e3a", "#1c2e24")
-OLD_WOOD = Tones("#cdb492", "#a08464", "#705a46", "#40322a")
+OLD_WOOD = Tones("#f0dcb8", "#c4a47c", "#8c6e50", "#40322a")
 BORDER_TONES = (PURPLE, PINK, BLUE, CORAL, YELLOW)
 
 
@@ -27,9 +27,9 @@ def _stump():
 
 
 def _broken_fence():
+    picket = svg.path("M-9,0 V-78 l6,8 l5,-12 l7,10 V0Z", solids.sidelit(OLD_WOOD), **solids.edged(OLD_WOOD, 2))
     return [svg.place(board(0, 0, 96, 13, OLD_WOOD), 0, -42, turn=14),
-            [svg.place(svg.path("M-9,0 V-78 l6,8 l5,-12 l7,10 V0Z", solids.sidelit(OLD_WOOD),
-                                **solids.edged(OLD_WOOD, 2)), x, turn=lean) for x, lean in ((-26, -12), (2, 3), (26, 20))]]
+            [svg.place(picket, x, turn=lean) for x, lean in ((-26, -12), (2, 3), (26, 20))]]
 
 
 def _cartwheel():
@@ -60,26 +60,33 @@ def _thistle():
     return [beam("M0,0 V-56", WEED, 3), svg.place(head, y=-58), plants.fan(40, 5, 140, WEED, "holly")]
 
 
+def _weed(number, snowy):
+    kinds = (plants.fan(50, 6, 170, BRAMBLE if snowy else WEED, "holly"), greenery.blades(50, BRACKEN, 7, 110),
+             solids.stone(21, seed=number), plants.fan(44, 5, 150, BRACKEN if snowy else BRAMBLE))
+    return [kinds[number % 4], snowy and number % 4 == 2 and svg.place(shapes.snow_cap(32, 14), y=-18)]
+
+
 def _cover(plot, index, season):
     chance, radius, snowy = random.Random(index), plot.width / 2, season.snowy
-    count = int(radius ** 2 / 520)
-    things = []
-    for number in range(count):
-        x, y = on_ring((radius - 26) * math.sqrt((number + 0.5) / count), number * 137.5 + index * 40)
-        tones = chance.choice((BRAMBLE, BRACKEN, BRAMBLE) if snowy else (WEED, WEED, BRAMBLE, BRACKEN))
-        size = chance.uniform(27, 36) - y * 0.14
-        things.append((x, y * 1.15, greenery.puff(0, -size * 0.35, size, tones, number, snowy and number % 3 > 0)))
-    for number, angle in enumerate(range(index * 7, 360, 33)):
-        weed = (greenery.blades(chance.uniform(44, 60), BRACKEN, 7, 100), plants.fan(42, 6, 160, WEED, "holly"),
-                solids.stone(chance.uniform(14, 21), seed=angle),
-                greenery.blades(50, BRACKEN if snowy else WEED, 7, 80))[number % 4]
-        things.append((*on_ring(radius - 14, angle, 12), weed))
+    leaves = (BRAMBLE.mixed(BRAMBLE.line, 0.3), BRAMBLE, (WEED, BRAMBLE.mixed(WEED.light, 0.3), BRACKEN)[index % 3])
+    things = [(*on_ring(radius - 30, angle), greenery.blades(chance.uniform(74, 100), BRACKEN, 7, 60))
+              for angle in range(-75, 80, 30)]
+    for number, (x, y) in enumerate(((-0.3, -18), (0.34, -14), (-0.56, 14), (0.58, 16), (0.02, 22))):
+        size = chance.uniform(0.85, 1.15)
+        cap = snowy and [svg.place(greenery.snow_mound(width, index + number), across, down, (1, 0.75), across * 0.6)
+                         for width, across, down in ((34, 22, -34), (44, -12, -36))[number % 2:]]
+        clump = [svg.place(plants.foliage(132, 108, 33, index + number, leaves), y=-24), cap]
+        things.append((x * radius + chance.uniform(-9, 9), y + chance.uniform(-7, 7), svg.place(clump, scale=size)))
+    things += [(*on_ring(radius - 26, angle, 22), _weed(index + number, snowy))
+               for number, angle in enumerate(range(96, 270, 21))]
     # The sign stands in the middle, so what is worth seeing keeps to the sides.
     side = 1 if index % 2 else -1
-    things += [(side * radius * 0.58, 26, JUNK[index % len(JUNK)]()), (-side * radius * 0.66, 8, _thistle()),
-               (-side * radius * 0.3, -22, _bramble(-side)), (side * radius * 0.2, -26, _bramble(side)),
-               (-side * radius * 0.25, 48, _bramble(side)), (-side * radius * 0.45, 62, greenery.toadstool(30))]
-    return [solids.cast_shadow(radius + 4, 0.5, season.ground.line), solids.disc(radius - 12, BRAMBLE.line, 6),
+    things += [(side * radius * 0.55, 50, svg.place(JUNK[index % len(JUNK)](), scale=1.15)),
+               (-side * radius * 0.72, 24, _thistle()), (-side * radius * 0.5, 30, svg.place(_thistle(), turn=8)),
+               (-side * radius * 0.3, -20, svg.place(_bramble(-side), y=-34)),
+               (side * radius * 0.3, -20, svg.place(_bramble(side), y=-24)),
+               (-side * radius * 0.3, 76, greenery.toadstool(32))]
+    return [solids.cast_shadow(radius + 8, 0.5, season.ground.line), solids.disc(radius - 10, BARK.line, 12),
             [svg.place(thing, x, y) for x, y, thing in sorted(things, key=lambda thing: thing[1])]]
 
 
@@ -118,7 +125,8 @@ def _potted(name, tones=BRICK):
 
 
 def _apple_basket():
-    return [beam("M-23,-22 C-22,-62 22,-62 23,-22", WOOD, 3.5), solids.drum(25, 22, PALE_WOOD, courses=3, top=BARK.dark),
+    return [beam("M-23,-22 C-22,-62 22,-62 23,-22", WOOD, 3.5),
+            solids.drum(25, 22, PALE_WOOD, courses=3, top=BARK.dark),
             [shapes.ball(x, y, 8.5, RED) for x, y in ((-6, -31), (9, -30), (-14, -24), (15, -23), (0, -22))]]
 
 
@@ -153,7 +161,8 @@ def assets():
                           _cover(plot, index, season), origin=(0.5, COVER_TOP / height))
         yield picture(f"{folder}/shadow/{plot.name}.png", plot.width + 90, (plot.width + 130) * TILT,
                       not plot.paved and _lawn(plot),
-                      solids.cast_shadow(plot.width * (0.56 if plot.paved else 0.46), 0.3))
+                      solids.cast_shadow(plot.width * 0.56, 0.22, BARK.dark) if plot.paved
+                      else solids.cast_shadow(plot.width * 0.44, 0.38, HOLLY.dark))
         yield picture(f"{folder}/other_object/{plot.name}_border.png", plot.width + 60, 216, _border(plot, index))
         yield picture(f"{folder}/other_object/{plot.name}_prop.png", 100, 104,
                       svg.place([solids.cast_shadow(28), prop], y=26))

@@ -18,8 +18,8 @@ class Season(NamedTuple):
 
 SUMMER = Season("MapObjectImage", False, Tones("#bfe66c", "#8ccf4e", "#5aac40", "#1f6234"),
                 Tones("#fff3d2", "#f0d9a6", "#d8b47c", "#a07a48"), WATER)
-CHRISTMAS = Season("event/Christmas/MapObjectImage", True, Tones("#ffffff", "#e6f0fd", "#b9cff2", "#5570b8"),
-                   Tones("#f8e8d8", "#e2c8b4", "#b49c9c", "#7f7090"), Tones("#f0fdff", "#a8e4f8", "#66b4e8", "#3c78b8"))
+CHRISTMAS = Season("event/Christmas/MapObjectImage", True, Tones("#ffffff", "#ebf3fe", "#b9cff2", "#5570b8"),
+                   Tones("#fff0dc", "#ecd0b0", "#c4a698", "#8c7484"), Tones("#f0fdff", "#a8e4f8", "#66b4e8", "#3c78b8"))
 SEASONS = (SUMMER, CHRISTMAS)
 
 

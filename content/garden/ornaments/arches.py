@@ -20,11 +20,11 @@ def _on_hoop(radius, angle):
 
 
 def rose_trellis():
-    lattice = svg.mirrored(beam("".join(f"M68,{y} l34,-28 M102,{y} l-34,-28" for y in range(-4, SPRING, -28)), PAINT, 2.5))
+    laths = "".join(f"M68,{y} l34,-28 M102,{y} l-34,-28" for y in range(-4, SPRING, -28))
     rungs = beam("".join("M%.1f,%.1f L%.1f,%.1f" % (*_on_hoop(68, angle), *_on_hoop(102, angle))
                          for angle in range(-90, 91, 15)), PAINT, 3)
     far = svg.place(beam(_hoop(72), PAINT.mixed(PAINT.dark, 0.7), 6), y=-22, scale=(0.84, 0.94))
-    frame = [far, lattice, rungs, beam(_hoop(68), PAINT, 7), beam(_hoop(102), PAINT, 7)]
+    frame = [far, svg.mirrored(beam(laths, PAINT, 2.5)), rungs, beam(_hoop(68), PAINT, 7), beam(_hoop(102), PAINT, 7)]
     vines = [greenery.garland([_on_hoop(radius, angle) for angle in range(-100, 101, 20)], blooms(8, "daisy"), 26, 52,
                               radius, tones) for radius, tones in ((104, LEAF), (84, YOUNG_LEAF))]
     climber = greenery.garland([(0, 0), (14, -40), (-10, -84), (10, -124), (0, -150)], blooms(12, "cherry"), 21, 44)

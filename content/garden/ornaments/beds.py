@@ -53,7 +53,7 @@ def flower_cart():
     tall = [sprout(standing(60, 84, greenery.stemmed(name, height, 19)), x, -76, sway(5, x / 200))
             for x, name, height in ((-54, "sunflower", 52), (-18, "lily", 60), (20, "sunflower", 56),
                                     (56, "dahlia", 50))]
-    trailing = greenery.garland([(-88, 8), (-60, -4), (0, 0), (60, -4), (92, 12)], blooms(11, "cherry", "daisy"), 18, 26)
+    trailing = greenery.garland([(-88, 8), (-60, -4), (0, 0), (60, -4), (92, 12)], blooms(11, "cherry", "daisy"), 18)
     return [Part(standing(270, 186, frame, below=30)), *tall,
             *(shrub(x, -64, 66, name) for x, name in ((-54, "rose"), (54, "pansy"), (0, "marigold"))),
             Part(standing(200, 72, side, below=38)), sprout(standing(230, 28, trailing, below=36), 0, -68),

@@ -33,7 +33,8 @@ def _jets(x, y, *arcs):
     beads = [Part(bead, 0, 0, passing("move", lambda age, arc=arc: point(arc, age), index * 0.35, 3))
              for index, arc in enumerate(arcs)]
     reach, climb, down = (max(abs(arc[index]) for arc in arcs) for index in range(3))
-    return sprout(standing(2 * reach + 26, climb + 10, streams, below=down + 10), x, y, breathe(0.015, 0.015, 0, 5), beads)
+    art = standing(2 * reach + 26, climb + 10, streams, below=down + 10)
+    return sprout(art, x, y, breathe(0.015, 0.015, 0, 5), beads)
 
 
 def _ripples():
@@ -56,7 +57,8 @@ def tiered_fountain():
 def _petals(length, angles):
     tones = flowers.SPECIES["lotus"].tones
     petal = svg.shared(plants.petal(length, length * 0.52, tones, "pointed"))
-    return standing(length * 2 + 14, length + 12, [svg.place(petal, turn=angle) for angle in angles], below=length * 0.4)
+    whorl = [svg.place(petal, turn=angle) for angle in angles]
+    return standing(length * 2 + 14, length + 12, whorl, below=length * 0.4)
 
 
 def lotus_fountain():

@@ -71,8 +71,8 @@ def _paper_wall(x, y, width, height):
 
 
 def tea_house():
-    door = [_paper_wall(0, 4, 76, 140), svg.circle(0, -56, 35, svg.radial(GOLD.light, GOLD.dark)),
-            svg.clipped(svg.circle(0, -56, 35), svg.place([greenery.tree(50, greenery.BLOSSOM), solids.pot(9, BLUE)], y=-22)),
+    bonsai = svg.place([solids.pot(9, BLUE), svg.place(greenery.tree(44, greenery.SHRUB), y=-11)], y=-25)
+    door = [_paper_wall(0, 4, 76, 140), svg.circle(0, -56, 35, svg.radial(GOLD.light, GOLD.dark)), bonsai,
             beam("M0,-92 a36,36 0 1 0 .1,0", BARK, 5)]
     house = [board(0, 6, 240, 34, STONE, 8), board(0, 30, 244, 22, ROCK), _steps(STONE, 36),
              svg.mirrored(_paper_wall(68, 4, 54, 140)), door,
@@ -81,7 +81,7 @@ def tea_house():
                           beam("M46,-22 H94 M46,-4 H94 M60,-22 v18 M80,-22 v18", RED, 4))]
     upper = [_paper_wall(0, -58, 100, 62), svg.mirrored([solids.post(x, -56, 9, 64, RED) for x in (18, 52)]),
              _swept_roof(134, 62, 54), svg.place([_swept_roof(98, 70, 5), solids.finial(-66, 9)], y=-116)]
-    glow = svg.Drawing(110, 110, svg.circle(0, 0, 55, svg.haze(GOLD.light, 0.5)))
+    glow = svg.Drawing(110, 110, svg.circle(0, 0, 55, svg.haze(GOLD.light, 0.3)))
     return [Part(standing(250, 142, house, below=58)), sprout(glow, 0, -56, glimmer(dimmest=0.2)),
             lantern(-120, -140), lantern(120, -140), Part(standing(286, 224, upper, below=16), 0, -134),
             potted(-72, 56, "cherry", BLUE), potted(72, 56, "cherry", BLUE), glint(6, -338, 0.2)]

@@ -69,7 +69,8 @@ def _koi(x, y, patch, lag):
 
     fish = Part(svg.Drawing(58, 30, creatures.koi(patch)), 0, 0,
                 [Motion("move", course, 24), Motion("rotate", lambda phase: 360 * (phase - lag), 1)])
-    return sprout(svg.Drawing(2, 2), x, y, [Motion("scale", lambda phase: (0.9, 0.55), 1)], [fish])
+    eddy = svg.Drawing(90, 90, svg.circle(0, 0, 44, svg.haze(DEEP_WATER.dark, 0.3)))
+    return sprout(eddy, x, y, [Motion("scale", lambda phase: (0.9, 0.55), 1)], [fish])
 
 
 def koi_pond():

@@ -5,7 +5,7 @@ from garden.ornaments.trimmings import blooms, potted, shrub
 from garden.rig import Part, passing, sprout, standing, sway
 from garden.solids import IRON, JADE, PAINT, beam, board, solid
 from kit import shapes, svg
-from kit.palette import BLUE, CREAM, GOLD, PINK, WOOD, YELLOW
+from kit.palette import BLUE, CREAM, GOLD, PALE_WOOD, PINK, PURPLE, WOOD, YELLOW
 
 
 def park_bench():
@@ -14,14 +14,15 @@ def park_bench():
             svg.path("M-93,-111 V-120 Q0,-156 93,-120 V-111Z", shapes.shaded(WOOD), **solids.edged(WOOD)),
             svg.path("M0,-116 C-16,-126 -6,-136 0,-128 C6,-136 16,-126 0,-116Z", WOOD.line),
             svg.mirrored([shapes.ball(78, y, 2.4, GOLD) for y in (-62, -81, -100)])]
-    seat = [svg.mirrored(beam("M88,-16 C102,0 82,12 96,26", IRON, 7)),
-            [board(0, y, width, 12, WOOD.mixed(WOOD.light, 0.4), 4) for y, width in ((-44, 182), (-34, 190), (-24, 198))],
-            board(0, -14, 202, 11, WOOD.mixed(WOOD.dark, 0.4)),
-            svg.mirrored(beam("M84,-84 C96,-74 112,-66 108,-50 C105,-40 94,-44 98,-52 M104,-44 L96,-18", IRON, 6))]
-    climber = greenery.garland([(0, 0), (-8, -50), (0, -108), (40, -130)], blooms(13, "morning_glory"), 19, 36)
-    return [shrub(-52, -70, 120, "hydrangea"), shrub(52, -78, 130, "cherry"),
-            Part(standing(236, 146, back, seat, below=34)), sprout(standing(130, 156, climber, below=24), -94, -4),
-            creatures.sleeping_cat(16, -30), potted(116, 26, "daisy")]
+    slats = [board(0, y, width, 11, PALE_WOOD, 4) for y, width in ((-44, 182), (-34, 190), (-24, 198))]
+    arm = beam("M84,-84 C96,-74 112,-66 108,-50 C105,-40 94,-44 98,-52 M104,-44 L96,-18", IRON, 6)
+    seat = [svg.mirrored(beam("M88,-16 C102,0 82,12 96,26", IRON, 7)), slats,
+            board(0, -14, 202, 11, WOOD.mixed(WOOD.dark, 0.4)), svg.mirrored(arm)]
+    lupins = [sprout(standing(110, 150, greenery.lupins(tones, 140)), x, y, sway(3, x / 300))
+                  for x, y, tones in ((-64, -62, PURPLE), (0, -76, PINK), (64, -62, BLUE))]
+    return [*lupins, shrub(-58, -34, 116, "cherry"), shrub(58, -34, 116, "daisy"),
+            Part(standing(236, 146, back, seat, below=34)), sprout(_cushion(JADE, "daisy"), -58, -58),
+            creatures.sleeping_cat(24, -30), potted(122, 36, "rose")]
 
 
 def _parasol():
@@ -44,7 +45,8 @@ def parasol_sofa():
     sofa = [svg.mirrored(beam("M74,-10 Q86,6 78,20", GOLD, 7)), svg.path(back, shapes.rounded(JADE)),
             svg.line("M-30,-110 L-20,-40 M30,-110 L20,-40 M-72,-100 L-52,-40 M72,-100 L52,-40", JADE.dark, 2,
                      stroke_opacity=0.6), beam(back, PAINT, 7), board(0, -30, 172, 32, JADE, 14),
-            board(0, -10, 180, 13, PAINT, 6), svg.mirrored(board(86, -36, 26, 46, JADE, 12), shapes.ball(86, -47, 5, GOLD))]
+            board(0, -10, 180, 13, PAINT, 6),
+            svg.mirrored(board(86, -36, 26, 46, JADE, 12), shapes.ball(86, -47, 5, GOLD))]
     teapot = [beam("M9,-14 c14,-6 14,12 0,9 M-10,-7 Q-18,-8 -21,-18", PAINT, 3), shapes.ball(0, -10, 12.5, BLUE),
               board(0, -22, 13, 4, PAINT), shapes.ball(0, -26, 2.6, GOLD)]
     table = [solids.turned(PAINT, (17, 0), (5, -8), (6, -22), (4, -38)), solids.drum(31, 5, PAINT, -38),

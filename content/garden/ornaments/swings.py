@@ -21,8 +21,8 @@ def cherry_tree():
              [greenery.garland([(x, 60), (x, 100), (x, 136)], blooms(8, "daisy"), 11, 30) for x in (-30, 30)]]
     boughs = [sprout(svg.Drawing(width * 1.14, width * 0.96, greenery.crown(width, BLOSSOM, blooms(10, "cherry"), x)),
                      x, y, breathe(0.012, 0.012, x / 300) + sway(1.2, x / 300))
-              for x, y, width in ((-6, -284, 170), (66, -248, 150), (-66, -238, 170))]
-    return [Part(standing(250, 228, wood, below=26)),
+              for x, y, width in ((-14, -286, 200), (72, -256, 150), (-70, -232, 160))]
+    return [Part(standing(264, 228, wood, below=26)),
             sprout(hanging(96, 172, ropes), 46, -198, sway(9), [creatures.bird(0, 150, BLUE, ORANGE)]), *boughs,
             shrub(-104, 22, 58, "daisy"), *(_falling_petal(x, lag) for x, lag in ((-110, 0), (-30, 0.4), (96, 0.7)))]
 
@@ -33,10 +33,11 @@ def _hanging_star(x, y, length):
 
 
 def moon_swing():
-    leg = [beam("M104,0 C96,-90 150,-200 84,-268 Q46,-304 0,-304", INDIGO, 10),
+    leg = [beam("M104,0 C96,-90 150,-200 84,-268 Q46,-304 0,-304", INDIGO, 13),
+           greenery.garland([(104, -10), (100, -70), (118, -130), (110, -196)], blooms(11, "lily"), 17, 48),
            beam("M106,-40 C132,-44 136,-84 118,-82 M84,-268 C112,-304 136,-268 116,-260", INDIGO, 4),
            svg.place(solids.drum(22, 12, STONE, 8), 104)]
-    moon = [svg.line("M-22,-68 L0,-142 L72,16", GOLD.dark, 2.5, stroke_dasharray="4 3.5"),
+    moon = [beam("M-22,-68 L0,-142 L70,24", GOLD, 2),
             svg.circle(-8, 4, 96, svg.haze(GOLD.light, 0.5)),
             svg.path("M14,-76 A76,76 0 1 0 74,22 C30,62 -62,10 14,-76Z", shapes.rounded(GOLD), **solids.edged(GOLD, 2)),
             svg.line("M-56,-8 q7,8 15,1 M-42,24 q9,8 19,2", GOLD.line, 2.2),
@@ -44,7 +45,7 @@ def moon_swing():
             svg.place(solid("M-24,-12 Q0,-19 24,-12 Q29,0 24,10 Q0,16 -24,10 Q-29,0 -24,-12Z", PURPLE), 22, 26),
             svg.place(blooms(9, "daisy"), 22, 24)]
     vine = greenery.garland([(-78, 30), (-44, 8), (0, 0), (44, 8), (78, 30)], blooms(12, "lily", "morning_glory"), 19)
-    return [Part(standing(280, 314, svg.mirrored(leg), below=22)),
+    return [Part(standing(290, 316, svg.mirrored(leg), below=22)),
             sprout(hanging(212, 246, svg.place(moon, y=142)), 0, -298, sway(5)),
             _hanging_star(-88, -262, 40), _hanging_star(90, -260, 52), _hanging_star(56, -288, 34),
             sprout(standing(204, 24, vine, below=54), 0, -302), shrub(-100, 26, 64, "morning_glory"),

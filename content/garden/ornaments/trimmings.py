@@ -32,7 +32,8 @@ def lantern(x, y, tones=RED):
 
 def ripple(x, y, radius, lag=0):
     ring = solids.disc(radius, stroke="#ffffff", stroke_width=2, stroke_opacity=0.7)
-    return sprout(svg.Drawing(radius * 2 + 6, radius + 4, ring), x, y, passing("scale", lambda age: 0.3 + 0.7 * age, lag))
+    spreading = passing("scale", lambda age: 0.3 + 0.7 * age, lag)
+    return sprout(svg.Drawing(radius * 2 + 6, radius + 4, ring), x, y, spreading)
 
 
 def glint(x, y, lag, radius=12):
