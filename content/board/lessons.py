@@ -19,8 +19,8 @@ LESSONS = {
 }
 
 
-def _shade(width, height, holes, opacity=1):
-    return svg.masked([svg.box(width, height, "#ffffff"), holes], svg.box(width, height, SHADE, fill_opacity=opacity))
+def _shade(width, height, holes):
+    return svg.masked([svg.box(width, height, "#ffffff"), holes], svg.box(width, height, SHADE, fill_opacity=0.68))
 
 
 def _hole(column, row, columns, rows):
@@ -37,4 +37,4 @@ def assets():
         width, height = (2 * max(abs(cell[axis]) for cell in cells) + TILE + 24 for axis in (0, 1))
         yield picture(f"Quadrivo/tuto_{letter}_rose.png", width, height, svg.group(ghost, opacity=0.8))
     spotlight = svg.circle(0, 0, 17, svg.radial((0.68, "#000000"), (1, "#000000", 0)))
-    yield picture("tutorial/tutorial_01b_back.png", 1024, 1024, _shade(1024, 1024, spotlight, 0.68))
+    yield picture("tutorial/tutorial_01b_back.png", 1024, 1024, _shade(1024, 1024, spotlight))

@@ -6,7 +6,7 @@ from particles.textures import CONFETTI, GLINT, GOLD_GLINT, PETAL
 EMITTERS = {
     # The trail of a flying coin, which may wait unseen for 1.65 s before it sets off.
     "particle/gem_ticle.plist": Emitter(
-        GOLD_GLINT, 14, life=(0.55, 0.2), size=(22, 8), end_size=3, duration=3.2, area=(16, 16), speed=(45, 25),
+        GOLD_GLINT, 16, life=(0.65, 0.2), size=(30, 10), end_size=6, duration=3.2, area=(30, 30), speed=(75, 30),
         gravity=(0, -70), spin=90),
     # A comet that brings a new skin to the middle of the screen.
     "particle/get_item.plist": Emitter(
@@ -20,10 +20,10 @@ EMITTERS = {
         gravity=(0, -340), tilt=180, spin=700, colour="#e8b0a0", colour_variance=0.7, end_colour="#ffe080"),
     # Eight of each of these two play together: a volley from the lower right, then a lasting shower.
     "particle/NewScore.plist": Emitter(
-        PETAL, 11, life=(2.3, 0.4), size=(38, 10), end_size=(26, 6), duration=0.35, area=(30, 10), angle=(103, 17),
-        speed=(1000, 280), gravity=(0, -760), tilt=180, spin=720),
+        PETAL, 11, life=(2.3, 0.4), size=(38, 10), end_size=(26, 6), duration=0.35, area=(30, 10), angle=(106, 22),
+        speed=(1120, 340), gravity=(0, -760), tilt=180, spin=720),
     "particle/NewScore2.plist": Emitter(
-        PETAL, 7, life=(7, 1), size=(32, 9), duration=ENDLESS, area=(380, 60), angle=(270, 22), speed=(150, 50),
+        PETAL, 10, life=(7, 1), size=(32, 9), duration=ENDLESS, area=(380, 60), angle=(270, 22), speed=(150, 50),
         gravity=(0, -14), tilt=180, spin=800),
     "particle/Event_Icon_particle.plist": Emitter(
         GOLD_GLINT, 9, life=(0.9, 0.3), size=(30, 10), end_size=2, duration=ENDLESS, area=(42, 38), angle=(90, 30),

@@ -41,8 +41,8 @@ def bank(length, reach, leaf_length, seed):
 
 
 def _side_reach(along):
-    """Low in the middle, where the logo needs the room on a narrow screen and the board needs it in play."""
-    return 84 + 44 * math.sin(min(abs(along) * 2.1, 1) * math.pi / 2) ** 2
+    """Low in the middle, where the logo needs the room on a narrow screen; nowhere high enough to touch the board."""
+    return 84 + 26 * math.sin(min(abs(along) * 2.1, 1) * math.pi / 2) ** 2
 
 
 def _title_borders():
