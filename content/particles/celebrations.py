@@ -11,13 +11,13 @@ EMITTERS = {
     # A comet that brings a new skin to the middle of the screen.
     "particle/get_item.plist": Emitter(
         GLINT, 60, life=(0.55, 0.2), size=(52, 18), end_size=4, duration=2.4, area=(8, 8), speed=(50, 35), tilt=45,
-        spin=120, colour="#fff2b0", end_colour="#ff70b8", glowing=True),
+        spin=120, colour="#fff2b0", end_colour="#ff70b8", opacity=(0.8, 0.2), glowing=True),
     "particle/NewBlock_Bloom.plist": Emitter(
         PETAL, 34, life=(1.5, 0.3), size=(22, 6), end_size=(16, 4), duration=1.4, area=(12, 12), speed=(135, 35),
         outward=-45, swirl=(30, 25), gravity=(0, -40), tilt=180, spin=400),
     "particle/new_best.plist": Emitter(
         CONFETTI, 70, life=(1.7, 0.4), size=(19, 5), duration=0.7, area=(120, 10), angle=(90, 55), speed=(260, 100),
-        gravity=(0, -340), tilt=180, spin=700, colour="#e8b0a0", colour_variance=0.7, end_colour="#ffe080"),
+        gravity=(0, -340), tilt=180, spin=700, colour="#ffc0b0", colour_variance=0.6, end_colour="#ffe080"),
     # Eight of each of these two play together: a volley from the lower right, then a lasting shower.
     "particle/NewScore.plist": Emitter(
         PETAL, 11, life=(2.3, 0.4), size=(38, 10), end_size=(26, 6), duration=0.35, area=(30, 10), angle=(106, 22),

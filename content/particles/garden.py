@@ -16,8 +16,8 @@ EMITTERS = {
         STAR, 22, life=(0.9, 0.12), size=(42, 10), end_size=12, speed=(420, 50), outward=-380, gravity=(0, -70),
         tilt=40, spin=300),
     "particle/Effect_boom3.plist": Emitter(
-        CONFETTI, 44, life=(1.3, 0.3), size=(17, 5), speed=(190, 110), outward=-90, gravity=(0, -190), tilt=180,
-        spin=720, colour="#d890b0", colour_variance=0.7, end_colour="#ffb0a0"),
+        CONFETTI, 44, life=(1.3, 0.3), size=(23, 6), speed=(190, 110), outward=-90, gravity=(0, -190), tilt=180,
+        spin=720, colour="#ffb8c0", colour_variance=0.6, end_colour="#ffb0a0"),
     # An object changes its skin.
     "particle/particle_texture.plist": Emitter(
         GOLD_GLINT, 32, life=(0.8, 0.25), size=(42, 16), end_size=4, duration=1.4, area=(100, 100), angle=(90, 20),

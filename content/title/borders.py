@@ -12,7 +12,7 @@ BLOOMS = {
     "up": (("cherry", 33), ("daisy", 28), ("rose", 37)),
     "left": (("sunflower", 32), ("forget_me_not", 21), ("dahlia", 31)),
     "right": (("lily", 32), ("marigold", 23)),
-    "down": (("pansy", 27), ("rose", 32), ("sunflower", 38), ("lotus", 34)),
+    "down": (("pansy", 22), ("rose", 32), ("sunflower", 38), ("lotus", 34)),
 }
 ROW_TONES = ((DEEP_LEAF, DEEP_LEAF, FIR), (DEEP_LEAF, LEAF, LEAF), (LEAF, YOUNG_LEAF, LEAF), (LEAF, FIR, DEEP_LEAF))
 
