@@ -39,32 +39,39 @@ def circular(size):
     return size, round(size * 1.07), size / 2
 
 
-def sound_switch(playing_path, silent_path, shape, symbol):
+def collar(size):
+    """A cream ring that parts a round button from the flowers or the lawn behind it."""
+    return [svg.circle(0, size * drop, size / 2, paint, stroke=HONEY.line, stroke_width=2.5)
+            for drop, paint in ((0.05, HONEY.dark), (0.015, svg.linear("#fffbe0", HONEY.light)))]
+
+
+def menu_button(path, shape, tones, *face):
+    return raised(path, 88, 100, collar(76), shapes.button(*shape, tones), face, lift=3)
+
+
+def sound_switch(playing_path, silent_path, shape, symbol, make=button):
     size = shape[0] * 0.56
-    yield sign_button(playing_path, shape, OCEAN, symbol)
-    yield button(silent_path, shape, MUTED, embossed(symbol, size, MUTED),
-                 embossed(symbols.SLASH, size, RED, face=mix(RED.base, RED.light, 0.3)))
+    yield make(playing_path, shape, OCEAN, embossed(symbol, size, OCEAN))
+    yield make(silent_path, shape, MUTED, embossed(symbol, size, MUTED),
+               embossed(symbols.SLASH, size, RED, face=mix(RED.base, RED.light, 0.3)))
 
 
 def puzzle_menu():
-    small = circular(72)
+    small = circular(63)
     yield sign_button("UI/btn_pause0001.png", circular(80), APPLE, symbols.PAUSE)
-    yield from sound_switch("NewUI/volume_on.png", "NewUI/volume_off.png", small, symbols.NOTE)
-    yield from sound_switch("NewUI/sound_off.png", "NewUI/sound_on.png", small, symbols.SPEAKER)
-    yield sign_button("NewUI/btn_home_s.png", small, HONEY, symbols.HOME)
+    yield from sound_switch("NewUI/volume_on.png", "NewUI/volume_off.png", small, symbols.NOTE, menu_button)
+    yield from sound_switch("NewUI/sound_off.png", "NewUI/sound_on.png", small, symbols.SPEAKER, menu_button)
+    yield menu_button("NewUI/btn_home_s.png", small, HONEY, embossed(symbols.HOME, 36, HONEY))
 
 
 def garden_menu():
-    square, play_size = (78, 80, 24), 136
+    square, play_size = (78, 80, 24), 124
     yield sign_button("NewUI/configuration.png", square, HONEY, symbols.GEAR)
     yield sign_button("NewUI/mission.png", square, HONEY, symbols.CHECKLIST)
     yield button("NewUI/block_change.png", square, HONEY, svg.shadow(flowers.flower("daisy", 28), 2, 1, 0.7))
-    # A cream collar parts the green button from the lawn.
-    collar = [svg.circle(0, y, play_size / 2 + 4, paint, stroke=HONEY.line, stroke_width=2.5)
-              for y, paint in ((7, HONEY.dark), (2, svg.linear("#fffbe0", HONEY.light)))]
-    yield raised("NewUI/btn_play.png", 160, 176, collar, badge(play_size - 12, APPLE, symbols.PLAY))
+    yield raised("NewUI/btn_play.png", 160, 176, collar(play_size + 20), badge(play_size, APPLE, symbols.PLAY))
     yield picture("NewUI/btn_play_02.png", 124, 124, svg.circle(0, 0, 60, svg.haze(SUNLIGHT, 0.45)),
-                  svg.glow(embossed(symbols.PLAY, (play_size - 12) * 0.54, APPLE, face="#ffffff"), softness=6))
+                  svg.glow(embossed(symbols.PLAY, play_size * 0.54, APPLE, face="#ffffff"), softness=6))
     # The mark is placed beside the middle of the missions button and belongs on its corner.
     yield raised("NewUI/exclamation_mark.png", 64, 96, svg.place(
         [svg.circle(0, 1, 21, "#ffffff"), badge(37, BERRY, symbols.EXCLAMATION, 0.6)], 5, -24), lift=2)

@@ -4,7 +4,7 @@ from kit import shapes, svg
 from kit.assets import picture
 from kit.palette import BLUE, FIR, GOLD, RED, SNOW, WOOD, Tones
 from ui import garlands, popups, props, woodwork
-from ui.buttons import APPLE, BERRY, WIDE
+from ui.buttons import APPLE, BERRY, WIDE, circular, collar
 from ui.letters import word
 from ui.puzzle_display import TRAY_SIZE, TRAY_TOP
 from ui.words import GILT
@@ -17,7 +17,7 @@ GAUGE = (250, 28)
 
 
 def trimmings():
-    """Snow, fir and baubles round the popup's panel; the top right corner is left to the close button."""
+    """Snow, fir and baubles round the popup's panel."""
     baubles = [svg.place(garlands.bauble(radius, tones, cord), x, 14)
                for x, cord, radius, tones in ((-296, 58, 17, GOLD), (-262, 40, 15, BLUE), (298, 74, 16, RED))]
     beads = [shapes.ball(x, y, radius, tones) for x, y, radius, tones in (
@@ -25,7 +25,7 @@ def trimmings():
     drifts = [svg.place(shapes.snow_cap(width, 17, seed=x), x, y, turn=x * 0.06)
               for x, y, width in ((-246, -30, 70), (-160, -46, 84), (-66, -62, 66), (72, -62, 72), (176, -44, 92))]
     top = [svg.place(shapes.snow_cap(560, 34, seed=2), y=14), baubles, garlands.fir_swag(236, 82, seed=5), drifts,
-           beads, svg.place(garlands.holly(48), -250, 4, turn=-20),
+           beads, svg.mirrored(svg.place(garlands.holly(48), -240, 4, turn=-20)),
            garlands.blooms([("poinsettia", -62, -4, 34), ("poinsettia", 62, -4, 34), ("poinsettia", 0, -14, 54)])]
     feet = svg.mirrored(svg.place(garlands.holly(38), 262, 304, turn=-42))
     return svg.shadow([svg.place(top, y=popups.PANEL_TOP), feet], 4, 3, 0.45)
@@ -57,10 +57,9 @@ def event_board():
 
 def event_icon():
     """The countdown stands 14 above the picture's foot."""
-    wreath = svg.around(svg.place(garlands.fir_twig(30, garlands.NEEDLES), -8, -31, turn=78), 12)
     return raised(FOLDER + "NewUI/btn_eventicon.png", 116, 104, svg.place(
-        [svg.circle(0, 0, 33, shapes.rounded(SNOW)), wreath, svg.around(shapes.ball(0, -33, 4.5, RED), 6, 30),
-         props.present(42)], y=-4, scale=0.92),
+        [collar(78), shapes.button(*circular(66), APPLE), svg.place(props.present(48), y=-1),
+         svg.place(garlands.holly(21), -29, -23, turn=-45)], y=-8),
         svg.box(106, 24, svg.linear(BERRY.base, BERRY.dark), 12, y=37, stroke=GOLD.base, stroke_width=2), lift=1)
 
 

@@ -11,7 +11,7 @@ from ui.woodwork import WALNUT, raised
 # The picture is mostly margin: the game hangs the coin board on its top edge and the close button on its corner.
 BOARD_SIZE = (660, 1040)
 PANEL_TOP = -330
-UNLIT = Tones("#4a2810", "#3a1e0c", "#5a3216", "#200e04")
+UNLIT = Tones("#e8d2ae", "#bf9e74", "#94714a", WALNUT.line)
 
 CROWN = [("forget_me_not", -168, -2, 22), ("daisy", -205, 8, 29), ("marigold", -282, 58, 21), ("cherry", -256, 14, 41),
          ("forget_me_not", 282, 58, 20), ("cherry", 202, 4, 26), ("marigold", 250, 18, 37), ("daisy", 160, -2, 23),
@@ -85,7 +85,7 @@ def celebration():
 def assets():
     yield from (summer_board(), result_card(), message_hollow(), countdown_ring(), celebration())
     yield picture("UI/black.png", 128, 128, svg.box(128, 128, "#000000"))
-    yield picture("UI/review_star_off.png", 88, 88, svg.place(shapes.star(42, UNLIT._replace(line=WOOD.light)), y=3))
+    yield picture("UI/review_star_off.png", 88, 88, svg.place(shapes.star(42, UNLIT), y=3))
     yield picture("UI/review_star_on.png", 88, 88, svg.place(shapes.star(43), y=3))
     # One picture rules off all four answers, which stand 80 apart.
     rule = svg.linear((0, WOOD.light, 0), (0.5, WOOD.light, 0.9), (1, WOOD.light, 0), end=(1, 0))

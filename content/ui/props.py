@@ -37,7 +37,8 @@ def present_box(paper=RED, band=GOLD):
                   stroke=paper.line, stroke_width=2.2)
     dots = [svg.circle(x + row % 2 * 9, row * 13 + 2, 2.6, "#ffffff", fill_opacity=0.4)
             for row in range(4) for x in range(-40, 40, 18)]
-    return svg.join(box, svg.clipped(box, dots), _band(18, 59, 18, band),
+    mouth = edged("M-39,-8L-33,-22H33L39,-8Z", svg.radial(GOLD.light, GOLD.dark, paper.line), paper, 2.2)
+    return svg.join(mouth, box, svg.clipped(box, dots), _band(18, 59, 18, band),
                     svg.box(78, 16, svg.linear((0, paper.line, 0.7), (1, paper.line, 0)), y=-3))
 
 

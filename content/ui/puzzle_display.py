@@ -1,6 +1,6 @@
 """What surrounds the puzzle: the score board above, the tray and the charge gauge below, the gift balloon."""
 
-from kit import shapes, svg
+from kit import flowers, shapes, svg
 from kit.assets import picture
 from kit.palette import CORAL, CREAM, DARK_WOOD, GOLD, PALE_WOOD, SUNLIGHT, TEAL, WOOD, YELLOW
 from ui import garlands, props, symbols, woodwork
@@ -34,10 +34,13 @@ def score_board():
 
 
 def tray():
-    """Deep enough for a bar of five; the item tiles overlap its upper corners."""
+    """Deep enough for a bar of five; the item tiles overlap its upper corners.
+
+    A daisy fills the gauge's socket until the player has earned the gauge.
+    """
     board = [shapes.plank(708, 208, 34, thickness=9, seed=7),
-             svg.place(woodwork.field(560, 172, 22, DARK_WOOD, seed=3), 57, -4), socket(-290, 13, 55),
-             woodwork.nail(-334, 76, 4), woodwork.nail(-244, 76, 4)]
+             svg.place(woodwork.field(560, 172, 22, DARK_WOOD, seed=3), 57, -4), socket(-290, 11, 53),
+             svg.place(flowers.posy("daisy", 31), -290, 11), woodwork.nail(-334, 76, 4), woodwork.nail(-244, 76, 4)]
     yield raised("UI/board_play_btm.png", *TRAY_SIZE, svg.place(board, y=TRAY_TOP + 104), lift=6)
     for number in (1, 2, 3):
         yield raised(f"NewUI/board_saw_btn_{number:02d}.png", 88, 100,

@@ -11,12 +11,13 @@ GILT = GOLD._replace(line=INK)
 ICING = Tones("#ffffff", "#fffbe8", "#ffe2a8", BERRY.line)
 
 # The bigger the clear, the more flowers: each word's colour, letter height, half its width, and its blossoms.
+# The game may centre a word 210 from the screen's edge, so the long ones are set smaller.
 PRAISE = {
     "good": (GREEN, 74, 142, ["daisy"]),
     "nice": (BLUE, 78, 122, ["cherry", "daisy"]),
-    "excellent": (ORANGE, 62, 214, ["forget_me_not", "daisy", "rose"]),
-    "awesome": (PURPLE, 66, 204, ["sunflower", "cherry", "daisy", "marigold"]),
-    "fantastic": (MAGENTA, 66, 216, ["sunflower", "forget_me_not", "rose", "daisy", "pansy"]),
+    "excellent": (ORANGE, 55, 190, ["forget_me_not", "daisy", "rose"]),
+    "awesome": (PURPLE, 61, 190, ["sunflower", "cherry", "daisy", "marigold"]),
+    "fantastic": (MAGENTA, 56, 188, ["sunflower", "forget_me_not", "rose", "daisy", "pansy"]),
 }
 
 
