@@ -26,11 +26,11 @@ class Sight(NamedTuple):
 
 
 SIGHTS = (
-    Sight("letter_box", 278, 200), Sight("lamp", 208, 450), Sight("lamp", 425, 1075), Sight("lamp", 462, 1600),
-    Sight("lamp", 312, 2635), Sight("pinwheel", 466, 850), Sight("rabbit", 548, 836), Sight("rabbit", 470, 2235, 3),
-    Sight("pinwheel", 305, 2060, 4), Sight("butterflies", 500, 545, 1), Sight("butterflies", 270, 1115, 4),
-    Sight("butterflies", 190, 2150, 8), Sight("petals", 200, 1560, 6), Sight("twinkles", 548, 1370, 5),
-    Sight("twinkles", 452, 1850, 7),
+    Sight("letter_box", 268, 200), Sight("lamp", 208, 450), Sight("lamp", 462, 1610), Sight("lamp", 305, 2650),
+    Sight("pinwheel", 466, 850), Sight("rabbit", 548, 836), Sight("butterflies", 500, 545, 1),
+    Sight("rabbit", 470, 2235, 3), Sight("butterflies", 270, 1115, 4), Sight("pinwheel", 305, 2060, 4),
+    Sight("twinkles", 548, 1370, 5), Sight("petals", 200, 1560, 6), Sight("twinkles", 452, 1850, 7),
+    Sight("butterflies", 190, 2150, 8),
 )
 
 
@@ -73,7 +73,7 @@ def _butterfly(tones, lag):
 
 
 def _butterflies():
-    return [_butterfly(ORANGE, 0), _butterfly(BLUE, 0.4)]
+    return [_butterfly(ORANGE, 0), _butterfly(BLUE, 0.3)]
 
 
 # Each one's parts, and the seconds of its loop.

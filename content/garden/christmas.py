@@ -39,7 +39,7 @@ def trimmed_tree():
         (-62, 14, 36, RED, GOLD), (52, 14, 32, BLUE, WHITE), (-22, 26, 27, GOLD, RED), (20, 28, 23, PURPLE, GOLD))]
     return svg.place([svg.circle(0, -90, 150, svg.haze("#ffe9a0", 0.7)), greenery.fir(200, snowy=True),
                       svg.line(swags, GOLD.dark, 5), svg.line(swags, GOLD.light, 4, stroke_dasharray="0.1 7"), baubles,
-                      svg.place(shapes.star(19), y=-202), gifts], -35, 0, 1.05)
+                      svg.place(shapes.star(19), y=-202), gifts], -20, 10, 1.05)
 
 
 def winter_plant(seed, tall):

@@ -3,7 +3,7 @@
 import math
 import random
 
-from garden import christmas, greenery, layout, solids
+from garden import christmas, greenery, kitchen, layout, solids
 from garden.greenery import BLOSSOM, FROST, HOLLY, LIME, SHRUB
 from garden.layout import FENCE_FOOT, FRONT_GATE, GARDEN_HEIGHT, PATH_WIDTH, PLAZA_RADIUS, TILT, WIDTH
 from garden.seasons import SEASONS, at, back_to_front, flipped, strip
@@ -18,13 +18,14 @@ BROOK = ((-40, 44), (60, 56), (150, 52), (290, 36), (430, 58), (570, 44), (760, 
 FRUIT_TREES = ((35, 495, 220), (680, 1570, 200))
 BLOSSOM_TREES = ((690, 725, 190), (40, 1230, 230), (668, 2075, 220), (20, 2520, 190))
 FIRS = ((712, 335, 200), (22, 935, 200), (700, 1135, 215), (632, 1215, 135), (28, 1900, 220), (98, 1975, 140),
-        (725, 1900, 170), (410, 2660, 160), (705, 2620, 200))
-BUSHES = ((20, 245, 130), (690, 225, 140), (590, 205, 90), (335, 200, 80), (150, 625, 95),
+        (725, 1900, 170))
+BUSHES = ((20, 245, 130), (690, 225, 140), (590, 195, 80), (150, 625, 95),
           (120, 1050, 100), (545, 1265, 95), (150, 1450, 100), (585, 1655, 100), (215, 2045, 90), (560, 2215, 110),
-          (105, 2660, 100), (505, 2720, 90))
+          (105, 2660, 100))
 THICKETS = ((-5, 400, 130), (730, 640, 110), (-15, 880, 110), (-10, 1140, 140), (735, 1060, 110), (0, 1480, 130),
-            (735, 1520, 120), (-15, 1760, 130), (725, 1790, 120), (730, 2290, 110), (-20, 2340, 120), (0, 2690, 150))
-FLOWER_DRIFTS = ((455, 300, 100), (478, 1250, 38), (600, 2060, 40))
+            (735, 1520, 120), (-15, 1760, 130), (725, 1790, 120), (730, 2290, 110), (-20, 2340, 120), (0, 2640, 130))
+FLOWER_DRIFTS = ((478, 1250, 38), (600, 2060, 40))
+FRONT_YARD = (440, 310)
 
 
 def _wash(paint):
@@ -184,8 +185,8 @@ def _planting(season):
     for x, y, width in THICKETS:
         yield x, y, width * 0.62, greenery.bush(width, HOLLY, seed=y // 10, snowy=snowy)
     for seed, (x, y, radius) in enumerate(FLOWER_DRIFTS):
-        centrepiece = snowy and seed == 0
-        yield x, y, radius * 1.3, christmas.trimmed_tree() if centrepiece else list(_drift(season, radius, seed))
+        yield x, y, radius * 1.3, list(_drift(season, radius, seed))
+    yield *FRONT_YARD, 150, christmas.trimmed_tree() if snowy else kitchen.patch()
 
 
 def _strewn(season, planting):

@@ -2,7 +2,7 @@
 
 import random
 
-from garden import christmas, greenery, grounds, solids
+from garden import christmas, greenery, solids
 from garden.greenery import BLOSSOM, HOLLY, LIME, SHRUB
 from garden.layout import BACK_GATE, HEDGE_FOOT, MEADOW_HEIGHT, MEADOW_PAGE, WIDTH
 from garden.seasons import SEASONS, SUMMER, at, back_to_front, doubled, strip
@@ -15,6 +15,12 @@ HEDGE_BOTTOM, HEDGE_HEIGHT = 2580, 600
 MIST = "#f2f9ff"
 # (height of the crest above the page's bottom, how far it has faded into the mist), from the horizon forwards.
 HILLS = ((800, 0.66), (700, 0.54), (590, 0.42), (460, 0.3), (320, 0.2), (150, 0.1))
+
+
+def _firs(season):
+    """These belong to the garden, but their tops reach in front of the hedge."""
+    return [at(x, y, solids.cast_shadow(height * 0.45, 0.42, season.ground.line), greenery.fir(height, season.snowy))
+            for x, y, height in ((412, 2675, 160), (655, 2700, 130), (708, 2640, 200))]
 
 
 def _gate():
@@ -58,10 +64,11 @@ def _windmill():
 
 def _lane(season, crest, fade):
     """The stretch of the lane that climbs one hill, narrowing as it goes."""
-    x, half, bend = BACK_GATE + (crest - 150) * 0.4, 52 * (1 - fade) ** 2, 50 if crest % 20 else -50
+    x, half, bend = BACK_GATE + (crest - 150) * 0.4, 42 * (1 - fade) ** 2, 50 if crest % 20 else -50
     outline = f"M{x - 60 - half * 2},{230 - crest} q{bend + 60},-150 {half * 1.6 + 60},-290 h{half * 0.8} " \
               f"q{bend + half},140 {half * 1.6 - 60},290Z"
-    return svg.path(outline, mix(season.paving.base, MIST, fade * 0.6))
+    paving = season.paving.mixed(MIST, fade * 0.6)
+    return svg.path(outline, svg.linear(paving.light, paving.base), stroke=paving.dark, stroke_width=3)
 
 
 def _hill(season, crest, fade):
@@ -81,8 +88,9 @@ def _hill(season, crest, fade):
     if crest == HILLS[1][0]:
         woods.append((620, crest - 86, _windmill()))
     blooms = [] if season.snowy else [
-        svg.circle(chance.uniform(0, WIDTH), chance.uniform(45, 170) - crest, 4.5 * (1 - fade),
-                   chance.choice(grounds.FLOWER_TONES).base, opacity=1 - fade) for _ in range(110)]
+        at(chance.uniform(0, WIDTH), crest - chance.uniform(50, 140),
+           greenery.sprinkle([greenery.floret(7, tones)], 90, 30, 6, seed=seed), scale=1 - fade)
+        for seed, tones in enumerate((WHITE, YELLOW, PINK) * 4)]
     veil = svg.rect(0, -crest - 120, WIDTH, 330, svg.linear((0, MIST, 0), (0.6, MIST, fade * 0.9), (1, MIST, 0)))
     paint = svg.linear(ground.light, ground.base, ground.dark, start=(0, -crest - 40), end=(0, 170 - crest),
                        absolute=True)
@@ -133,6 +141,6 @@ def assets():
     for season in SEASONS:
         yield strip(f"{season.folder}/Map/{MEADOW_PAGE}.png", 0, MEADOW_HEIGHT, _meadow(season))
         yield strip(f"{season.folder}/DummyObject/free_dummy.png", HEDGE_BOTTOM, HEDGE_HEIGHT, _hedge(season),
-                    season.snowy and christmas.light_string(christmas.UPPER_LIGHTS))
+                    season.snowy and christmas.light_string(christmas.UPPER_LIGHTS), _firs(season))
     # The game pins this picture's left edge a quarter of the way across, so half the map's width centres it.
     yield doubled(f"{SUMMER.folder}/Map/coming soon_adballon.png", WIDTH / 2, 440, _balloon())

@@ -10,7 +10,7 @@ from garden.seasons import SEASONS, SUMMER, doubled
 from garden.solids import BARK, BRICK, JADE, ROCK, beam, board, on_ring, solid
 from kit import flowers, plants, shapes, svg
 from kit.assets import picture
-from kit.palette import BLUE, CORAL, PALE_WOOD, PINK, PURPLE, RED, STEEL, WHITE, WOOD, YELLOW, Tones, mix
+from kit.palette import BLUE, CORAL, PALE_WOOD, PINK, PURPLE, RED, STEEL, STONE, WHITE, WOOD, YELLOW, Tones, mix
 
 # A cover reaches this far below and above the middle of its plot.
 COVER_FOOT, COVER_TOP = 100, 160
@@ -18,7 +18,6 @@ WEED = Tones("#dcdc74", "#9ca844", "#627630", "#2c3c1e")
 BRACKEN = Tones("#ecc478", "#bc8a44", "#80562e", "#4a3018")
 BRAMBLE = Tones("#8aa868", "#527448", "#344e3a", "#1c2e24")
 OLD_WOOD = Tones("#f0dcb8", "#c4a47c", "#8c6e50", "#40322a")
-BORDER_TONES = (PURPLE, PINK, BLUE, CORAL, YELLOW)
 
 
 def _stump():
@@ -98,7 +97,7 @@ def _lawn(plot):
         reach = 1 if number < 130 else math.sqrt(chance.random())
         x, y = on_ring(radius * reach, number * 137.5, 6)
         colour = mix(turf.base, turf.dark if number % 4 else turf.light, chance.uniform(0.3, 1))
-        tufts.append(svg.place(plants.grass_tuft(chance.uniform(9, 15), colour, 4), x, y + 2))
+        tufts.append(svg.place(plants.grass_tuft(chance.uniform(9, 13) + 6 * reach ** 4, colour, 4), x, y + 2))
     daisies = [svg.place(greenery.floret(5.5, (WHITE, YELLOW, WHITE)[angle % 3]),
                          *on_ring(radius * chance.uniform(0.82, 0.98), angle, 4)) for angle in range(80, 290, 13)]
     return [solids.disc(radius + 2, turf.line, 10, opacity=0.3),
@@ -106,11 +105,15 @@ def _lawn(plot):
 
 
 def _border(plot, index):
-    """Flowers behind the ornament, to either side."""
-    tones, reach = BORDER_TONES[index % len(BORDER_TONES)], plot.width * 0.46
-    clump = [svg.place(greenery.lupins(tones, 78), -6, -12),
-             svg.place(greenery.bush(52, SHRUB, [greenery.floret(7, WHITE)], index), 8, 4)]
-    return [svg.place(clump, side * reach, -14) for side in (-1, 1)]
+    """Flowers behind the ornament, to either side; stone tubs of clipped box where it stands on paving."""
+    if plot.paved:
+        clump = [solids.pot(15, STONE), beam("M0,-22 V-50", BARK, 3), greenery.puff(0, -58, 20)]
+        return [svg.place(clump, side * (plot.width / 2 + 12), -22) for side in (-1, 1)]
+    tall = (greenery.lupins(PURPLE, 78), greenery.blades(62, LIME, 9, 120),
+            [svg.place(greenery.tulip(tones), x, turn=x) for x, tones in ((-14, RED), (14, PINK), (0, YELLOW))],
+            [greenery.stemmed("daisy", height, 13, lean) for height, lean in ((70, 8), (52, -14))])[index % 4]
+    clump = [svg.place(tall, y=-14), greenery.bush(52, SHRUB, [greenery.floret(7, (WHITE, BLUE)[index % 2])], index)]
+    return [svg.place(clump, side * plot.width * 0.46, -10) for side in (-1, 1)]
 
 
 def _watering_can(tones):
@@ -163,6 +166,6 @@ def assets():
                       not plot.paved and _lawn(plot),
                       solids.cast_shadow(plot.width * 0.56, 0.22, BARK.dark) if plot.paved
                       else solids.cast_shadow(plot.width * 0.44, 0.38, HOLLY.dark))
-        yield picture(f"{folder}/other_object/{plot.name}_border.png", plot.width + 60, 216, _border(plot, index))
+        yield picture(f"{folder}/other_object/{plot.name}_border.png", plot.width + 90, 220, _border(plot, index))
         yield picture(f"{folder}/other_object/{plot.name}_prop.png", 100, 104,
                       svg.place([solids.cast_shadow(28), prop], y=26))

@@ -64,10 +64,12 @@ def _sweeping():
 
 def _knocking():
     hammer = Skeleton(f"{SUMMER.folder}/other_object/hammer/hammer")
-    hammer.part("stake", standing(110, 84, solids.cast_shadow(40), solids.drum(20, 66, PALE_WOOD), below=20))
-    hammer.part("hammer", standing(116, 172, _hammer(), below=16), x=136, y=116, rotation=90)
-    hammer.part("flash", svg.Drawing(190, 190, svg.around(svg.place(shapes.star(13), y=-74), 7), shapes.sparkle(50)),
-                y=70, opacity=0)
+    # The game shrinks the hammer to 0.7, which would look puny beside the broom.
+    site = hammer.bone("site", scale=1 / 0.7)
+    stars = svg.Drawing(190, 190, svg.around(svg.place(shapes.star(13), y=-74), 7), shapes.sparkle(50))
+    hammer.part("stake", standing(110, 70, solids.cast_shadow(40), solids.drum(20, 52, PALE_WOOD), below=20), site)
+    hammer.part("hammer", standing(116, 172, _hammer(), below=16), site, x=136, y=102, rotation=90)
+    hammer.part("flash", stars, site, y=56, opacity=0)
     hit = SOUND_DELAY % KNOCK
     loop = hammer.animation("normal")
     loop.rotate("hammer", (0, -62, EASE_IN), (hit, 0, EASE_OUT), (hit + 0.22, -58, EASE), (KNOCK, -62))

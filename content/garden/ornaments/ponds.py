@@ -65,7 +65,7 @@ def _stone_lantern():
 def _koi(x, y, patch, lag):
     """Swims round and round; the water's slant flattens it as it turns."""
     def course(phase):
-        return 30 * swell(phase, 1, lag), -30 * swell(phase, 1, lag - 0.25)
+        return 24 * swell(phase, 1, lag), -24 * swell(phase, 1, lag - 0.25)
 
     fish = Part(svg.Drawing(58, 30, creatures.koi(patch)), 0, 0,
                 [Motion("move", course, 24), Motion("rotate", lambda phase: 360 * (phase - lag), 1)])
@@ -75,8 +75,8 @@ def _koi(x, y, patch, lag):
 
 def koi_pond():
     glow = svg.Drawing(50, 50, svg.circle(0, 0, 25, svg.haze(GOLD.light, 0.8)))
+    lantern = sprout(standing(60, 84, _stone_lantern()), -116, 46, [], [Part(glow, 0, -43, glimmer(dimmest=0.3))])
     maple = standing(130, 140, greenery.tree(116, Tones("#ffd070", "#f8783a", "#c83a2c", "#701c1c")))
-    return [sprout(maple, 74, -64, sway(1.2)), _pool(DEEP_WATER, STONE), _koi(-38, 16, ORANGE, 0),
-            _koi(42, 14, RED, 0.5), ripple(0, 18, 46, 0.3), Part(standing(244, 124, _bridge(), below=14), 0, -20),
-            _lily(-88, 22, 17), _lily(88, 22, 16), sprout(standing(60, 84, _stone_lantern()), -116, 46, [],
-                                                         [Part(glow, 0, -43, glimmer(dimmest=0.3))])]
+    return [sprout(maple, 74, -64, sway(1.2)), _pool(DEEP_WATER, STONE), _koi(-46, 14, ORANGE, 0),
+            _koi(46, 14, RED, 0.3), ripple(0, 18, 46, 0.3), Part(standing(244, 124, _bridge(), below=14), 0, -20),
+            _lily(0, 36, 17), _lily(96, 4, 15), lantern]
