@@ -18,8 +18,8 @@ GAUGE = (250, 28)
 
 def trimmings():
     """Snow, fir and baubles round the popup's panel."""
-    baubles = [svg.place(garlands.bauble(radius, tones, cord), x, 14)
-               for x, cord, radius, tones in ((-296, 58, 17, GOLD), (-262, 40, 15, BLUE), (298, 74, 16, RED))]
+    baubles = [svg.place(garlands.bauble(radius, tones, cord), x, -10)
+               for x, cord, radius, tones in ((-296, 82, 17, GOLD), (-262, 64, 15, BLUE), (298, 98, 16, RED))]
     beads = [shapes.ball(x, y, radius, tones) for x, y, radius, tones in (
         (-190, -14, 13, GOLD), (-150, 2, 15, RED), (-108, -26, 11, BLUE), (112, -24, 12, GOLD), (150, 0, 14, RED))]
     drifts = [svg.place(shapes.snow_cap(width, 17, seed=x), x, y, turn=x * 0.06)

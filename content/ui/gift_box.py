@@ -32,7 +32,7 @@ def assets():
     box.part("rays", svg.Drawing(300, 300, lights.radiance(150)), y=30, opacity=0)
     _throw_confetti(box, opening)
     box.bone("foot", y=-FOOT)
-    box.part("box", _drawing(props.present_box(), 170, 18), "foot", y=FOOT - 18 * SCALE)
+    box.part("box", _drawing(props.present_box(), 204, 18), "foot", y=FOOT - 18 * SCALE)
     box.part("lid", _drawing(props.present_lid(), 140, -28), "foot", y=FOOT + 28 * SCALE)
 
     rattle = [(step * CROUCH / 8, (-1) ** step * (3 + step) if 0 < step < 8 else 0, EASE) for step in range(9)]
