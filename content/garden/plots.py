@@ -7,7 +7,7 @@ from garden import greenery, solids
 from garden.greenery import HOLLY, LIME, SHRUB
 from garden.layout import PLOTS, TILT, WIDTH
 from garden.seasons import SEASONS, SUMMER, doubled
-from garden.solids import BARK, BRICK, JADE, ROCK, beam, board, on_ring, solid
+from garden.solids import BARK, BRICK, JADE, beam, board, on_ring, solid
 from kit import flowers, plants, shapes, svg
 from kit.assets import picture
 from kit.palette import BLUE, CORAL, PALE_WOOD, PINK, PURPLE, RED, STEEL, STONE, WHITE, WOOD, YELLOW, Tones, mix
@@ -36,8 +36,8 @@ def _cartwheel():
                       shapes.ball(0, 0, 9, OLD_WOOD)], y=-36, scale=(0.85, 1), turn=12)
 
 
-def _fallen_column():
-    return [svg.place(solids.drum(22, 62, ROCK, courses=2), turn=-9), svg.place(solids.stone(20), 30, 8)]
+def _cracked_pot():
+    return svg.place([solids.pot(34), svg.line("M8,-34 l-9,12 l8,9 l-6,16", BRICK.line, 2.5)], y=-6, turn=-22)
 
 
 def _dead_tree():
@@ -45,7 +45,7 @@ def _dead_tree():
             beam("M0,0 Q4,-24 2,-46", OLD_WOOD, 14)]
 
 
-JUNK = (_stump, _broken_fence, _cartwheel, _dead_tree, _fallen_column)
+JUNK = (_stump, _broken_fence, _cartwheel, _dead_tree, _cracked_pot)
 
 
 def _bramble(side):

@@ -15,14 +15,18 @@ def _falling_petal(x, lag):
 
 
 def cherry_tree():
-    wood = [beam("M-70,-130 Q-40,-196 20,-198 T110,-214", BARK, 16), svg.place(greenery.trunk(210), -72, 4, (0.9, 1))]
+    twigs = "M-114,-200 Q-126,-226 -122,-252 M-114,-200 Q-98,-226 -80,-244 M-34,-200 Q-14,-250 -22,-296 " \
+            "M-22,-250 Q4,-262 14,-290 M50,-200 Q62,-230 82,-252"
+    wood = [beam(twigs, BARK, 9), beam("M-70,-130 Q-40,-196 20,-198 T110,-214", BARK, 16),
+            svg.place(greenery.trunk(210), -72, 4, (0.9, 1)), greenery.puff(-112, -210, 24, BLOSSOM),
+            greenery.puff(-32, -212, 24, BLOSSOM)]
     ropes = [svg.mirrored(beam("M30,0 V158", PALE_WOOD, 3)), board(0, 154, 84, 13, WOOD.mixed(WOOD.light, 0.5)),
              board(0, 163, 88, 9, WOOD),
              [greenery.garland([(x, 60), (x, 100), (x, 136)], blooms(8, "daisy"), 11, 30) for x in (-30, 30)]]
     boughs = [sprout(svg.Drawing(width * 1.14, width * 0.96, greenery.crown(width, BLOSSOM, blooms(10, "cherry"), x)),
                      x, y, breathe(0.012, 0.012, x / 300) + sway(1.2, x / 300))
               for x, y, width in ((-14, -286, 200), (72, -256, 150), (-70, -232, 160))]
-    return [Part(standing(264, 228, wood, below=26)),
+    return [Part(standing(264, 304, wood, below=26)),
             sprout(hanging(96, 172, ropes), 46, -198, sway(9), [creatures.bird(0, 150, BLUE, ORANGE)]), *boughs,
             shrub(-104, 22, 58, "daisy"), *(_falling_petal(x, lag) for x, lag in ((-110, 0), (-30, 0.4), (96, 0.7)))]
 
