@@ -160,7 +160,7 @@ def assets():
     for index, (plot, prop) in enumerate(zip(PLOTS, _props(), strict=True)):
         height = COVER_FOOT + COVER_TOP
         for season in SEASONS:
-            yield doubled(f"{season.folder}/Map/before/{plot.name}.png", plot.width + 70, height,
+            yield doubled(f"{season.folder}/Map/before/{plot.name}.png", plot.width + 90, height,
                           _cover(plot, index, season), origin=(0.5, COVER_TOP / height))
         yield picture(f"{folder}/shadow/{plot.name}.png", plot.width + 90, (plot.width + 130) * TILT,
                       not plot.paved and _lawn(plot),

@@ -38,10 +38,10 @@ def _sign(tones, tool):
              svg.circle(0, 0, 26.5, svg.linear(CREAM.light, CREAM.dark), stroke=tones.dark, stroke_width=1.5), tool]
     panel = [shapes.plank(172, 92, 18, PALE_WOOD, 6), svg.place(shapes.slot(136, 56, 28, lip=CREAM.light), y=-3),
              svg.mirrored([shapes.ball(74, y, 3, WOOD) for y in (-32, 26)])]
-    return [svg.place(solids.cast_shadow(30), 100, 178), solids.post(100, 180, 20, 100, PALE_WOOD),
-            svg.place(plants.fan(26, 5, 170), 100, 184),
+    return [svg.place(solids.cast_shadow(26), 100, 177), solids.post(100, 180, 20, 100, PALE_WOOD),
+            svg.place(plants.fan(26, 5, 170), 100, 182),
             svg.shadow([svg.place(panel, 100, 62, turn=3), svg.place(badge, 100, 127)], softness=2.5, dy=3),
-            svg.place(plants.fan(25, 3, 110), 27, 26, turn=-42)]
+            svg.place(plants.fan(25, 3, 110), 29, 29, turn=-42)]
 
 
 def _sweeping():

@@ -24,7 +24,7 @@ ICON_SIZE = 132
 
 def _icon(plot, parts):
     scale = ICON_SIZE / max(plot.width + 34, plot.height + 30)
-    return svg.place(svg.place(rig.still(parts), y=plot.height / 2 - PLOT_RISE - 12), scale=scale)
+    return svg.place(svg.place(rig.still(parts), y=plot.height / 2 - PLOT_RISE - 4), scale=scale)
 
 
 def assets():

@@ -18,7 +18,7 @@ def park_bench():
     arm = beam("M84,-84 C96,-74 112,-66 108,-50 C105,-40 94,-44 98,-52 M104,-44 L96,-18", IRON, 6)
     seat = [svg.mirrored(beam("M88,-16 C102,0 82,12 96,26", IRON, 7)), slats,
             board(0, -14, 202, 11, WOOD.mixed(WOOD.dark, 0.4)), svg.mirrored(arm)]
-    lupins = [sprout(standing(110, 150, greenery.lupins(tones, 140)), x, y, sway(3, x / 300))
+    lupins = [sprout(standing(110, 150, greenery.lupins(tones, 140), below=14), x, y, sway(3, x / 300))
                   for x, y, tones in ((-64, -62, PURPLE), (0, -76, PINK), (64, -62, BLUE))]
     return [*lupins, shrub(-58, -34, 116, "cherry"), shrub(58, -34, 116, "daisy"),
             Part(standing(236, 146, back, seat, below=34)), sprout(_cushion(JADE, "daisy"), -58, -58),

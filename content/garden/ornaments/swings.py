@@ -26,7 +26,7 @@ def cherry_tree():
     boughs = [sprout(svg.Drawing(width * 1.14, width * 0.96, greenery.crown(width, BLOSSOM, blooms(10, "cherry"), x)),
                      x, y, breathe(0.012, 0.012, x / 300) + sway(1.2, x / 300))
               for x, y, width in ((-14, -286, 200), (72, -256, 150), (-70, -232, 160))]
-    return [Part(standing(264, 304, wood, below=26)),
+    return [Part(standing(280, 304, wood, below=26)),
             sprout(hanging(96, 172, ropes), 46, -198, sway(9), [creatures.bird(0, 150, BLUE, ORANGE)]), *boughs,
             shrub(-104, 22, 58, "daisy"), *(_falling_petal(x, lag) for x, lag in ((-110, 0), (-30, 0.4), (96, 0.7)))]
 
