@@ -1,0 +1,96 @@
+#include "Play.h"
+
+namespace rig {
+namespace {
+
+TEST(Dragging, APieceLiftsPreviewsAndLandsOnAnyScreen) {
+    for (const Size screen : {Size{720, 1280}, Size{1080, 2400}, Size{1200, 1600}}) {
+        auto game = Game::resumed({"######.."}, {kSmallCorner, kLyingTwo}, {.screen = screen});
+        game.wait(2);  // For the balloon to leave the tray.
+        Vec2 finger = game.hold(0, {2, 4});
+        EXPECT_THAT(lit(&BoardCell::bright), ElementsAre(Tile{3, 4}, Tile{2, 5}, Tile{3, 5}));
+        EXPECT_LT(distance(puzzle().traySlot(0).cells[0].sprite->getWorldPosition(), game.tilePoint({3, 4})), 0.1f);
+        EXPECT_TRUE(lit(&BoardCell::select).empty());
+        game.release(finger);
+        EXPECT_EQ(game.board(), padded({"..##....", "...#....", "........", "........", "........", "######.."}));
+        EXPECT_EQ(game.audio.timesPlayed("sound/dropflower.wav"), 1);
+
+        finger = game.hold(1, {6, 0});
+        EXPECT_EQ(lit(&BoardCell::select).size(), 8u);
+        game.release(finger);
+        EXPECT_TRUE(lit(&BoardCell::select).empty() && lit(&BoardCell::bright).empty());
+        EXPECT_EQ(pieceCount(), 3);
+        expectPictureMatches(game);
+    }
+}
+
+TEST(Dragging, ADropWithoutAPreviewFliesBack) {
+    auto game = Game::resumed({"#......."}, {kLyingThree});
+    const auto leaveAPreviewFor = [&](Vec2 step) {
+        const Vec2 finger = game.hold(0, {1, 0}) + step;
+        game.moveFinger(finger);
+        game.release(finger);
+    };
+    const std::function<void()> attempts[] = {
+        [&] { game.tap(game.slotPoint(0)); }, [&] { game.drag(0, {6, 3}); },       [&] { game.drag(0, {0, 0}); },
+        [&] { leaveAPreviewFor({-80, 0}); },  [&] { leaveAPreviewFor({0, -80}); }, [&] { leaveAPreviewFor({0, 80}); },
+    };
+    for (const auto& attempt : attempts) {
+        attempt();
+        EXPECT_EQ(game.board(), padded({"#......."}));
+        expectPictureMatches(game);
+    }
+
+    game.tap(game.slotPoint(0));
+    game.drag(0, {3, 3});
+    EXPECT_EQ(blockCount(), 1) << "a piece cannot be caught on its way back";
+}
+
+TEST(Dragging, TheNextTouchSettlesACancelledOne) {
+    auto game = Game::resumed({"#......."}, {kSingle, kLyingTwo}, stocked(1));
+    game.touch(TouchPhase::Cancelled, game.hold(0, {4, 4}));
+    game.tap(game.slotPoint(1));
+    EXPECT_NE(puzzle().cellAt({4, 4}).state, 0);
+
+    game.press(game.boardPoint(kVerticalSaw));
+    game.moveFinger(below(game, {0, 5}));
+    game.touch(TouchPhase::Cancelled, below(game, {0, 5}));
+    game.drag(1, {5, 6});
+    EXPECT_EQ(blockCount(), 4);
+    EXPECT_EQ(game.savedInt("UserItemType1"), 1);
+}
+
+TEST(Dragging, PiecesThatFitNowhereDimAndTheLastPlaceBlinks) {
+    BoardPicture board = kChequered;
+    board.back() = "..#.#.#.";
+    auto game = Game::resumed(board, {kSingle, kLyingThree, 8});
+    game.drag(0, {6, 7});
+    EXPECT_EQ(puzzle().traySlot(1).cells[0].sprite->getOpacity(), 85);
+    EXPECT_EQ(puzzle().traySlot(2).cells[0].sprite->getOpacity(), 255);
+    EXPECT_THAT(lit(&BoardCell::last), ElementsAre(Tile{0, 0}, Tile{1, 0}, Tile{0, 1}));
+}
+
+TEST(Clearing, CrossingLinesShareTheirTiles) {
+    auto game = Game::resumed(kCross, {kBigSquare}, {.date = localDate(2025, 12, 20)});
+    game.drag(0, {2, 2});
+    EXPECT_EQ(game.score(), 400);
+    EXPECT_TRUE(game.boardIsEmpty());
+    EXPECT_EQ(puzzle().getGageChargeCount(), 6);
+    EXPECT_EQ(std::ranges::count_if(game.all<Sprite>(),
+                                    [](const auto& sprite) { return sprite->getImageName().starts_with("eff_block"); }),
+              39);
+
+    // The next drop comes before the clear has sounded, and must not take its counts.
+    game.drag(0, {0, 0});
+    EXPECT_TRUE(game.waitUntil([&] { return game.audio.timesPlayed("sound/woohoo.wav") == 1; }));
+    EXPECT_TRUE(game.showsText("+400"));
+    EXPECT_EQ(game.audio.timesPlayed("sound/5.wav"), 1);
+    EXPECT_EQ(missionCount(game, 10), 1);
+    EXPECT_EQ(missionCount(game, QUEST_TYPE_CELLS_CLEARED), 48);
+    EXPECT_EQ(game.savedInt("EventChristmasCount"), 48);
+    expectPictureMatches(game);
+    EXPECT_THAT(assets().missing(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace rig

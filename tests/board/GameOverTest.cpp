@@ -1,0 +1,163 @@
+#include "Play.h"
+#include "board/rules/Placing.h"
+
+namespace rig {
+namespace {
+
+/// One drop from the end.
+Game nearlyLost(rig::Setup setup = {}) {
+    setup.save.merge(savedGame(kChequered, {kSingle, kBigSquare}, 70));
+    setup.save.emplace("UserBestScore", 1000);
+    return Game::playing(std::move(setup));
+}
+
+void lose(Game& game) {
+    game.drag(0, {6, 7});
+    ASSERT_TRUE(puzzle().getIsGameOver());
+}
+
+bool waitForOffer(Game& game) {
+    return game.waitUntil([&] { return game.shows(kContinueButton); }, 6);
+}
+
+int waitForPanel(Game& game) {
+    game.waitUntil([] { return uiManager().IsShow_PupUpUI(); });
+    return uiManager().getPopupUI_Type_Index();
+}
+
+TEST(SavedBoard, AKilledGameResumesWithItsBoardTrayAndScore) {
+    auto game = Game::resumed({"3.9.....", ".2222222"}, {kSmallCorner, kSingle, kLyingThree});
+    game.drag(1, {0, 0});
+    const rules::Grid blocks = puzzle().grid();
+    game.hold(2, {4, 4});
+    EXPECT_EQ(game.savedString(kInfoKey), "10/7/-1/3");
+
+    game.restart();
+    EXPECT_EQ(puzzle().grid(), blocks);
+    EXPECT_EQ(puzzle().cellAt({2, 1}).state, 9);
+    EXPECT_THAT(puzzle().slotTypes(), ElementsAre(kSmallCorner, rules::SLOT_USED, kLyingThree));
+    EXPECT_EQ(game.score(), 10);
+    expectPictureMatches(game);
+}
+
+TEST(SavedBoard, ADamagedOneCanBePlayed) {
+    for (const char* info : {"-40/-1/-1/-1", "0/77/-9/100", "2147483647/4/4/4"}) {
+        auto game = Game::playing({.save = {{kBoardKey, "99/15/-4/1/1/1/1/1/1/1/1/1/1/1/1/1/"}, {kInfoKey, info}}});
+        EXPECT_EQ(pieceCount(), 3) << info;
+        game.drag(0, {2, 3});
+        EXPECT_GE(game.score(), 10) << "the full row goes with the first drop";
+        EXPECT_EQ(puzzle().cellAt({0, 0}).state, 1);
+        expectPictureMatches(game);
+    }
+}
+
+TEST(SavedBoard, OneWhereNothingFitsEnds) {
+    auto game = Game::resumed(kChequered, {kBigSquare});
+    EXPECT_TRUE(waitForOffer(game));
+    EXPECT_EQ(waitForPanel(game), PANEL_RESULT);
+}
+
+TEST(GameOver, TheBoardWithersAndBloomsAwayIntoTheResult) {
+    auto game = nearlyLost();
+    lose(game);
+    game.wait(1.8f);
+    EXPECT_EQ(game.savedString(kInfoKey), "70/4/1/-1");
+    game.wait(0.7f);
+    EXPECT_EQ(game.savedString(kBoardKey), "");
+    EXPECT_EQ(game.savedString(kInfoKey), "0/100/100/100");
+    EXPECT_EQ(puzzle().cellAt({7, 7}).block->getColor(), (Color{187, 125, 123}));
+    EXPECT_EQ(puzzle().cellAt({0, 0}).block->getColor(), Color{});
+
+    EXPECT_TRUE(waitForOffer(game));
+    EXPECT_EQ(waitForPanel(game), PANEL_RESULT);
+    EXPECT_TRUE(game.boardIsEmpty());
+    EXPECT_EQ(missionCount(game, QUEST_TYPE_TOTAL_POINTS), 70);
+
+    game.wait(12);
+    game.tapImage("UI/btn_play_big.png");
+    expectPictureMatches(game);
+    EXPECT_EQ(game.score(), 0);
+    game.drag(0, {2, 2});
+    EXPECT_EQ(pieceCount(), 2);
+}
+
+TEST(GameOver, AVideoContinuesOnceAndWithABonus) {
+    auto game = nearlyLost(stocked(1));
+    lose(game);
+    ASSERT_TRUE(waitForOffer(game));
+    game.tapImage(kContinueButton);
+    game.finishVideo();
+    expectPictureMatches(game);
+    EXPECT_TRUE(game.boardIsEmpty());
+    EXPECT_EQ(missionCount(game, QUEST_TYPE_CONTINUE), 1);
+
+    game.drag(0, {0, 0});
+    useItem(game, kVerticalSaw, {0, 4});
+    game.step();
+    EXPECT_EQ(game.score(), 83);
+
+    // Careless play soon fills the board again.
+    for (int move = 0; move < 500 && !puzzle().getIsGameOver(); ++move) {
+        const int slot = move % rules::kSlotCount;
+        const auto places = rules::placements(puzzle().grid(), puzzle().traySlot(slot).type);
+        if (places.empty()) continue;
+        game.drag(slot, places[places.size() / 2][0] - rules::shapeCells(puzzle().traySlot(slot).type)[0]);
+    }
+    EXPECT_FALSE(waitForOffer(game));
+    EXPECT_EQ(waitForPanel(game), PANEL_RESULT);
+}
+
+TEST(GameOver, ALaterGameMayAskForAReviewInTheNewYear) {
+    for (const auto& [gamesStarted, panel] : {std::pair{1, PANEL_RESULT}, {2, PANEL_REVIEW}}) {
+        auto game = nearlyLost({.save = {{"IsShowReview", 0}, {"ReviewDay", 364}}, .date = localDate(2026, 1, 20)});
+        gameManager().setGamePlayCount(gamesStarted);
+        lose(game);
+        EXPECT_EQ(waitForPanel(game), panel);
+        EXPECT_EQ(game.savedInt("ReviewDay"), panel == PANEL_REVIEW ? 19 : 364);
+    }
+}
+
+TEST(Leaving, ABlockResetInFlightLeavesTheSavedGameAlone) {
+    auto game = nearlyLost(stocked(1));
+    tapBoard(game, kBlockReset);
+    gameManager().leaveForGarden();
+    tapBoard(game, kBlockReset);
+    game.wait(3);
+    game.restart();
+    EXPECT_EQ(game.board(), kChequered);
+    EXPECT_EQ(game.savedInt("UserItemType3"), 1);
+}
+
+TEST(Leaving, TheContinueOfferDoesNotFollowIntoTheGarden) {
+    auto game = nearlyLost();
+    lose(game);
+    game.wait(4.5f);
+    gameManager().leaveForGarden();
+    EXPECT_FALSE(waitForOffer(game));
+}
+
+TEST(Leaving, ANewGameInheritsNothingThatWasUnderWay) {
+    const std::function<void(Game&)> interrupted[] = {
+        [](Game& game) {
+            game.hold(0, {6, 7});
+        },
+        [](Game& game) { game.tap(game.slotPoint(0)); },
+        [](Game& game) { tapBoard(game, kBlockReset); },
+        [](Game& game) { game.press(game.boardPoint(kVerticalSaw)); },
+        [](Game& game) { lose(game); },
+    };
+    for (const auto& begin : interrupted) {
+        auto game = nearlyLost(stocked(1));
+        begin(game);
+        gameManager().Reset_Game();
+        game.release(below(game, {6, 7}));
+        expectPictureMatches(game);
+        EXPECT_TRUE(game.boardIsEmpty() && lit(&BoardCell::bright).empty());
+        EXPECT_FALSE(game.shows(kContinueButton));
+        game.drag(0, {2, 2});
+        EXPECT_EQ(pieceCount(), 2);
+    }
+}
+
+}  // namespace
+}  // namespace rig

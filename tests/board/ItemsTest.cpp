@@ -1,0 +1,156 @@
+#include "Play.h"
+
+namespace rig {
+namespace {
+
+/// Where the can stands under the middle slot.
+constexpr Vec2 kCanOffer{95, -435};
+
+void offerCan(Game& game) {
+    game.drag(0, {6, 7});
+    ASSERT_TRUE(game.shows(kCan));
+}
+
+TEST(Saws, CutAColumnOrARowAndCostOnlyWhenTheyCut) {
+    auto game = Game::resumed({".#......", "##..#..#", ".#......"}, {kSingle}, stocked(2));
+    useItem(game, kVerticalSaw, {2, 5});
+    game.swipe(game.boardPoint(kVerticalSaw), game.boardPoint({0, 500}));
+    EXPECT_EQ(game.savedInt("UserItemType1"), 2);
+
+    game.press(game.boardPoint(kVerticalSaw));
+    game.moveFinger(below(game, {1, 6}));
+    EXPECT_THAT(lit(&BoardCell::select), ElementsAre(Tile{1, 0}, Tile{1, 1}, Tile{1, 2}));
+    game.release(below(game, {1, 6}));
+    EXPECT_EQ(game.board(), padded({"#...#..#", "........"}));
+
+    useItem(game, kHorizontalSaw, {5, 1});
+    expectPictureMatches(game);
+    game.restart();
+    EXPECT_TRUE(game.boardIsEmpty());
+    EXPECT_EQ(game.score(), 20);
+    EXPECT_EQ(game.savedInt("UserItemType1"), 1);
+    EXPECT_EQ(game.savedInt("UserItemType2"), 1);
+}
+
+TEST(Saws, DoNotScoreTheLastDropsLinesAgain) {
+    BoardPicture board = kCross;
+    board.back()[0] = '#';
+    auto game = Game::resumed(board, {kBigSquare}, stocked(1));
+    game.drag(0, {2, 2});
+    game.wait(2);
+    useItem(game, kVerticalSaw, {0, 3});
+    game.wait(1);
+    EXPECT_EQ(game.score(), 410);
+    EXPECT_EQ(game.audio.timesPlayed("sound/1.wav"), 1);
+    EXPECT_EQ(missionCount(game, QUEST_TYPE_CELLS_CLEARED), 48);
+    EXPECT_EQ(puzzle().getGageChargeCount(), 6);
+}
+
+TEST(Items, AGameAllowsElevenCutsAndElevenResets) {
+    const BoardPicture twelveCuts = {".......#", "......#.", ".....#..", "....#...",
+                                     "....#...", "....#...", "....#...", "####...."};
+    auto game = Game::resumed(twelveCuts, {kSingle}, stocked(20));
+    for (int column = 0; column < 4; ++column) useItem(game, kVerticalSaw, {column, 4});
+    for (int row = 1; row < 8; ++row) useItem(game, kHorizontalSaw, {4, row});
+    EXPECT_TRUE(game.boardIsEmpty());
+    tapBoard(game, kVerticalSaw);
+    EXPECT_FALSE(game.shows("NewUI/btn_saw_01.png") || game.shows("NewUI/btn_saw_02.png"));
+
+    for (int reset = 0; reset < 12; ++reset) {
+        tapBoard(game, kBlockReset);
+        game.wait(1.5f);
+    }
+    EXPECT_EQ(game.savedInt("UserItemType3"), 9);
+
+    gameManager().Reset_Game();
+    game.wait(2);
+    EXPECT_TRUE(game.shows("NewUI/board_saw_btn_01.png"));
+}
+
+TEST(Items, OneThatIsOutOfStockOpensItsPanel) {
+    for (const auto& [button, panel] : {std::pair{kVerticalSaw, 13}, {kHorizontalSaw, 14}, {kBlockReset, 15}}) {
+        auto game = Game::playing(stocked(0));
+        tapBoard(game, button);
+        EXPECT_EQ(uiManager().getPopupUI_Type_Index(), panel);
+    }
+}
+
+TEST(BlockReset, DealsAnewOnceAndKeepsThePiecesOutOfReachMeanwhile) {
+    auto game = Game::resumed({}, {kSingle, -1, kLyingThree}, stocked(2));
+    tapBoard(game, kBlockReset);
+    tapBoard(game, kBlockReset);
+    game.drag(0, {3, 3});
+    expectPictureMatches(game);
+    EXPECT_TRUE(game.boardIsEmpty());
+    EXPECT_EQ(game.savedInt("UserItemType3"), 1);
+
+    const auto dealt = puzzle().slotTypes();
+    EXPECT_EQ(pieceCount(), 3);
+    game.restart();
+    EXPECT_EQ(puzzle().slotTypes(), dealt);
+}
+
+TEST(BlockReset, ThatEndsTheGameTakesTheSawOutOfTheHand) {
+    // With the single in the last slot, none of the three can be dealt another.
+    auto game = Game::resumed(kChequered, {-1, -1, kSingle}, stocked(1));
+    tapBoard(game, kBlockReset);
+    game.press(game.boardPoint(kVerticalSaw));
+    game.moveFinger(below(game, {3, 3}));
+    game.wait(1);
+    ASSERT_TRUE(puzzle().getIsGameOver());
+    game.release(below(game, {3, 3}));
+    EXPECT_EQ(game.board(), kChequered);
+    EXPECT_EQ(game.findShown("NewUI/btn_saw_01.png")->getPosition(), kVerticalSaw);
+}
+
+TEST(WateringCan, IsFreeAtFirstAndClearsThreeByThree) {
+    auto game = Game::resumed(kChequered, {kSingle, 5, kSingle});
+    offerCan(game);
+    EXPECT_TRUE(game.shows("UI/icon_freeitem.png"));
+    tapBoard(game, kCanOffer);
+    game.wait(1.5f);
+    game.tapImage(kPanelButton);
+    game.wait(1);
+    EXPECT_TRUE(game.shows("UI/tuto_hand.png") && game.showsText(text(kDragCanText)));
+
+    useItem(game, kCanOffer, {1, 1});
+    game.drag(2, {7, 6});
+    EXPECT_EQ(blockCount(), 33) << "nothing moves while it pours";
+    expectPictureMatches(game);
+    EXPECT_THAT(game.board(), ElementsAre(".#.#.###", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "....#.#.",
+                                          "...#.#.#", "....#.#."));
+    EXPECT_EQ(game.score(), 10);
+    EXPECT_EQ(missionCount(game, QUEST_TYPE_WATER_CAN), 1);
+    EXPECT_EQ(videosAskedFor(game), 0);
+
+    // The long bar still fits nowhere, so the can is back, now for a video.
+    EXPECT_FALSE(game.shows("UI/tuto_hand.png") || game.shows("UI/icon_freeitem.png"));
+    ASSERT_TRUE(game.shows(kCan));
+    EXPECT_EQ(game.findShown(kCan)->getOpacity(), 255);
+    tapBoard(game, kCanOffer);
+    EXPECT_EQ(videosAskedFor(game), 1);
+}
+
+TEST(WateringCan, NeedsItsVideoAndThenStaysArmedUntilItIsUsed) {
+    BoardPicture board = kChequered;
+    board.front() = "######.#";
+    auto game = Game::resumed(board, {kSingle, 6, kSingle}, stocked(0));
+    offerCan(game);
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("UI/icon_movie_02.png"); }));
+    tapBoard(game, kCanOffer);
+    useItem(game, kCanOffer, {3, 3});
+    EXPECT_EQ(puzzle().getItemUseMode(), ITEM_USE_NONE);
+
+    tapBoard(game, kCanOffer);
+    game.finishVideo();
+    game.swipe(game.boardPoint(kCanOffer), game.boardPoint(kGaugePosition + Vec2{0, -40}));
+    EXPECT_EQ(videosAskedFor(game), 2) << "letting go over the gauge is not a tap on it";
+    const int before = blockCount();
+    useItem(game, kCanOffer, {7, 0});
+    game.wait(2);
+    EXPECT_EQ(blockCount(), before - 2);
+    EXPECT_EQ(game.score(), 20);
+}
+
+}  // namespace
+}  // namespace rig

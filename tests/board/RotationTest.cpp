@@ -1,0 +1,115 @@
+#include "Play.h"
+
+namespace rig {
+namespace {
+
+constexpr const char* kFullGlow = "UI/eff_btn_change_02.png";
+constexpr const char* kVideoBadge = "UI/icon_movie_02.png";
+constexpr const char* kBalloon = "NewUI/balloon_gift.png";
+
+const BoardPicture kOneShort = {".#######"};
+
+/// Clears the row of `kOneShort`, after which the gauge offers its video.
+void bringUpBadge(Game& game) {
+    game.drag(0, {0, 0});
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows(kVideoBadge); }));
+}
+
+void fillGaugeWithTheCross(Game& game) {
+    puzzle().setGageChargeCount(4);
+    game.drag(0, {2, 2});
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows(kFullGlow); }));
+}
+
+TEST(Rotation, AFullGaugeTurnsPiecesUntilOneIsPlaced) {
+    auto game = Game::resumed(kCross, {kBigSquare, kSmallCorner, kSmallSquare});
+    fillGaugeWithTheCross(game);
+    game.tap(game.slotPoint(1));
+    game.wait(0.6f);
+    EXPECT_EQ(puzzle().traySlot(1).type, kSmallCorner);
+
+    tapBoard(game, kGaugePosition);
+    EXPECT_EQ(missionCount(game, QUEST_TYPE_ROTATE_ITEM), 1);
+    EXPECT_TRUE(puzzle().traySlot(1).changeMarker->isVisible());
+    EXPECT_FALSE(puzzle().traySlot(2).changeMarker->isVisible());
+    const int colour = puzzle().traySlot(1).cells[0].colour;
+    for (const int type : {10, 8}) {
+        game.tap(game.slotPoint(1));
+        game.tap(game.slotPoint(1));
+        expectPictureMatches(game);
+        EXPECT_EQ(puzzle().traySlot(1).type, type) << "a tap during a turn is ignored";
+    }
+
+    game.drag(1, {0, 0});
+    EXPECT_EQ(game.board(), padded({"#.......", "##......"}));
+    EXPECT_EQ(puzzle().cellAt({0, 0}).state, colour);
+    EXPECT_EQ(puzzle().getGageChargeCount(), 0);
+    EXPECT_FALSE(puzzle().getIsChangeMode() || game.shows(kFullGlow) || game.showsText(text(kTapToTurnText)));
+}
+
+TEST(Rotation, TheChargeIsKeptWhenNothingCanTurn) {
+    auto game = Game::resumed(kCross, {kBigSquare, kSingle, kSmallSquare});
+    fillGaugeWithTheCross(game);
+    tapBoard(game, kGaugePosition);
+    EXPECT_FALSE(game.showsText(text(kTapToTurnText)));
+    game.drag(1, {4, 4});
+    EXPECT_TRUE(game.shows(kFullGlow));
+}
+
+TEST(Rotation, TheFirstChargeIsFree) {
+    auto game = Game::resumed(kOneShort, {kSingle, kSmallCorner});
+    bringUpBadge(game);
+    tapBoard(game, kGaugePosition);
+    game.wait(1.5f);
+    game.tapImage(kPanelButton);
+    EXPECT_TRUE(game.waitUntil([&] { return game.shows(kFullGlow); }));
+    EXPECT_EQ(videosAskedFor(game), 0);
+}
+
+TEST(Rotation, AVideoThatNeverPaysBlocksNothing) {
+    auto game = Game::resumed(kOneShort, {kSingle, kSmallCorner, kLyingTwo}, stocked(1));
+    bringUpBadge(game);
+    tapBoard(game, kGaugePosition);
+    EXPECT_EQ(puzzle().getItemUseMode(), ITEM_USE_CHANGE_AD);
+    game.drag(2, {3, 3});
+    EXPECT_EQ(blockCount(), 2);
+    EXPECT_EQ(puzzle().getItemUseMode(), ITEM_USE_NONE);
+
+    tapBoard(game, kGaugePosition);
+    game.finishVideo();
+    EXPECT_TRUE(puzzle().getIsChangeMode() && game.shows(kFullGlow));
+
+    // The markers follow the pieces of a new tray.
+    tapBoard(game, kBlockReset);
+    game.wait(1.5f);
+    for (int slot = 0; slot < rules::kSlotCount; ++slot) {
+        const TraySlot& piece = puzzle().traySlot(slot);
+        EXPECT_EQ(piece.changeMarker->isVisible(), rules::turnedShape(piece.type).has_value());
+    }
+}
+
+TEST(Balloon, ComesEveryMinuteUntilTheEleventhGiftOfTheDay) {
+    rig::Setup setup;
+    setup.save = {{"PresentGiveCount", 10}, {"LastLoginTime", setup.date}, {"GamePlayCount_All", 5}};
+    auto game = Game::playing(setup);
+    game.wait(3);
+    EXPECT_FALSE(game.waitUntil([&] { return game.shows(kBalloon); }, 45));
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows(kBalloon); }, 10));
+
+    game.wait(1.5f);
+    game.tapImage(kBalloon);
+    EXPECT_FALSE(game.shows(kBalloon));
+    const int gift = uiManager().getPopupUI_Type_Index();
+    EXPECT_THAT(gift, testing::AnyOf(GIFT_ITEM_BLOCK_RESET, GIFT_ITEM_FULL_GAUGE));
+    game.wait(1.5f);
+    game.tapImage(kPanelButton);
+    game.finishVideo();
+    game.wait(3);
+    EXPECT_EQ(game.savedInt("UserItemType3"), gift == GIFT_ITEM_BLOCK_RESET);
+    EXPECT_EQ(game.shows(kFullGlow), gift == GIFT_ITEM_FULL_GAUGE);
+    EXPECT_EQ(game.savedInt("PresentGiveCount"), 11);
+    EXPECT_FALSE(game.waitUntil([&] { return game.shows(kBalloon); }, 65));
+}
+
+}  // namespace
+}  // namespace rig
