@@ -1,6 +1,7 @@
 #include "platform/OpenAlDevice.h"
 
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,19 @@ namespace {
 /// With headphones OpenAL would place the sounds in a room, which colours them.
 constexpr std::array<ALCint, 3> kPlainStereo = {ALC_HRTF_SOFT, ALC_FALSE, 0};
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+ALCdevice* openDefaultDevice() {
+    // Without a sound card ALSA, which OpenAL loads by itself, would fill the terminal with complaints.
+    if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY)) {
+        using SetHandler = int (*)(decltype(&ignoreAlsaError));
+        if (void* setHandler = dlsym(alsa, "snd_lib_error_set_handler")) {
+            reinterpret_cast<SetHandler>(setHandler)(ignoreAlsaError);
+        }
+    }
+    return alcOpenDevice(nullptr);
+}
+
 ALint stateOf(ALuint source) {
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
@@ -25,7 +39,7 @@ ALint stateOf(ALuint source) {
 }  // namespace
 
 OpenAlDevice::OpenAlDevice() {
-    _opening = std::async(std::launch::async, [this] { attach(alcOpenDevice(nullptr), kPlainStereo.data()); });
+    _opening = std::async(std::launch::async, [this] { attach(openDefaultDevice(), kPlainStereo.data()); });
 }
 
 OpenAlDevice::OpenAlDevice(ALCdevice* device, const ALCint* attributes) {

@@ -24,13 +24,14 @@ using Layout = Handle<PangoLayout, g_object_unref>;
 constexpr double kShapingEm = 64;
 constexpr double kPangoUnitsPerEm = kShapingEm * PANGO_SCALE;
 constexpr float kLineHeight = 1.2f;
+/// Fonts disagree on how heavy bold is. One whose stems are thinner than this many ems is thickened to match.
+constexpr float kThinnestStem = 0.125f;
 /// The faces are bold already, so `bold` thickens their strokes by this part of an em on either side.
 constexpr float kBoldGrowth = 0.012f;
 constexpr const char* kSystemFamilies = "Noto Sans,Noto Sans Arabic,sans-serif";
 
 /// Unicode lets a Korean line break after any syllable, but readers expect words to stay whole.
 void keepKoreanWordsWhole(PangoLayout* layout) {
-    const Handle<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     const char* text = pango_layout_get_text(layout);
     for (const char* letter = text; *letter; letter = g_utf8_next_char(letter)) {
         if (g_unichar_get_script(g_utf8_get_char(letter)) != G_UNICODE_SCRIPT_HANGUL) continue;
@@ -38,9 +39,8 @@ void keepKoreanWordsWhole(PangoLayout* layout) {
         PangoAttribute* word = pango_attr_allow_breaks_new(FALSE);
         word->start_index = letter - text;
         word->end_index = word->start_index + length;
-        pango_attr_list_change(attributes.get(), word);
+        pango_attr_list_change(pango_layout_get_attributes(layout), word);
     }
-    pango_layout_set_attributes(layout, attributes.get());
 }
 
 /// Fills the path, grown by `growth` all round, as one shape: a translucent colour does not pile up.
@@ -78,7 +78,9 @@ class PangoTypesetter::Fonts {
 public:
     struct Face {
         Handle<PangoFontDescription, pango_font_description_free> description;
-        float capHeight = 0;  ///< In ems.
+        // In ems.
+        float capHeight = 0;
+        float growth = 0;
     };
 
     explicit Fonts(const std::string& language)
@@ -101,9 +103,8 @@ public:
         pango_font_description_set_weight(face.description.get(), PANGO_WEIGHT_BOLD);
         pango_font_description_set_absolute_size(face.description.get(), kPangoUnitsPerEm);
 
-        PangoRectangle ink{};
-        pango_layout_get_extents(layOut("H", face).get(), &ink, nullptr);
-        face.capHeight = static_cast<float>(ink.height / kPangoUnitsPerEm);
+        face.capHeight = inkOf("H", face).height;
+        face.growth = std::max(0.0f, kThinnestStem - inkOf("I", face).width) / 2;
         return face;
     }
 
@@ -111,10 +112,22 @@ public:
         Layout layout(pango_layout_new(_context.get()));
         pango_layout_set_font_description(layout.get(), face.description.get());
         pango_layout_set_text(layout.get(), Handle<char, g_free>(g_utf8_make_valid(text.c_str(), -1)).get(), -1);
+
+        // Thickened letters would otherwise touch.
+        const Handle<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+        const auto spacing = static_cast<int>(face.growth * kPangoUnitsPerEm);
+        if (spacing > 0) pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(spacing));
+        pango_layout_set_attributes(layout.get(), attributes.get());
         return layout;
     }
 
 private:
+    Size inkOf(const char* letter, const Face& face) {
+        PangoRectangle ink{};
+        pango_layout_get_extents(layOut(letter, face).get(), &ink, nullptr);
+        return {ink.width / kPangoUnitsPerEm, ink.height / kPangoUnitsPerEm};
+    }
+
     /// Makes a font file known, and returns its family as the head of a list of families.
     std::string addFile(const std::string& path) {
         if (path.empty()) return "";
@@ -198,7 +211,7 @@ int PangoTypesetter::countMissingGlyphs(const std::string& text, const TextStyle
 
 Image PangoTypesetter::paint(const std::string& text, const TextStyle& style, float wrapWidth, float pixelsPerUnit) {
     const Block block(*_fonts, text, style, wrapWidth);
-    const float growth = style.bold ? kBoldGrowth * style.size : 0;
+    const float growth = (_fonts->face(style.font).growth + (style.bold ? kBoldGrowth : 0)) * style.size;
     const float outerGrowth = growth + (style.outline ? style.outline->width : 0);
     // Accents and the tails of Arabic letters reach beyond the line's band.
     const float margin = 0.3f * style.size + outerGrowth + (style.shadow ? style.shadow->offset.length() : 0);

@@ -91,7 +91,7 @@ bool RecordingHost::call(const std::string& method, const Arguments& arguments) 
     if (missingMethods.contains(method)) return false;
     calls.push_back({method, arguments});
     if (const auto answer = answers.find(method); answer != answers.end()) answer->second();
-    return true;
+    return !behind || behind->call(method, arguments);
 }
 
 std::vector<RecordingHost::Arguments> RecordingHost::callsTo(const std::string& method) const {

@@ -97,6 +97,7 @@ public:
     std::vector<Call> calls;
     std::set<std::string> missingMethods;
     std::map<std::string, std::function<void()>> answers;  ///< Run inside the call.
+    Host* behind = nullptr;                                ///< A real host that gets every call as well.
 };
 
 /// A local date and time as epoch seconds.

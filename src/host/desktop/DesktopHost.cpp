@@ -14,7 +14,6 @@ constexpr int kTextGameName = 12;
 constexpr int kTextLeaderboard = 19;
 constexpr int kTextAchievements = 20;
 constexpr int kTextBestScore = 40;
-constexpr int kTextScorePoints = 52;
 
 /// The profile's entry in the save for a leaderboard or an achievement.
 std::string profileKey(const std::string& id) {
@@ -95,10 +94,10 @@ void DesktopHost::showLeaderboard() {
 }
 
 void DesktopHost::showAchievements() {
-    std::vector<Dialog::Line> lines;
+    std::vector<Dialog::Line> lines{{text(kTextBestScore)}};
     for (std::size_t index = 0; index < settings::kAchievementIds.size(); ++index) {
         const bool unlocked = store().getBool(profileKey(settings::kAchievementIds[index]));
-        const std::string goal = text(kTextScorePoints, {settings::kAchievementScores[index]});
+        const std::string goal = std::to_string(settings::kAchievementScores[index]);
         lines.push_back({.words = (unlocked ? "★  " : "☆  ") + goal, .faint = !unlocked});
     }
     showDialog(text(kTextAchievements), lines);

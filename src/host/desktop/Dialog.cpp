@@ -1,5 +1,8 @@
 #include "host/desktop/Dialog.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/GameManager.h"
 #include "core/Texts.h"
 #include "ui/Widgets.h"
@@ -22,11 +25,25 @@ constexpr Color kLeaf{74, 140, 58};
 constexpr Color kInk{92, 60, 34};
 constexpr Color kFaintInk{186, 172, 150};
 
+constexpr int kDiscRadius = 48;
+
+/// White with a smooth edge. Its quarters are the corners of every shape here, and its middle is their inside.
+Image disc() {
+    Image image{2 * kDiscRadius, 2 * kDiscRadius, {}};
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const float inside = kDiscRadius - distance({x + 0.5f, y + 0.5f}, {kDiscRadius, kDiscRadius});
+            image.pixels.insert(image.pixels.end(), 4, static_cast<std::uint8_t>(255 * std::clamp(inside, 0.0f, 1.0f)));
+        }
+    }
+    return image;
+}
+
 }  // namespace
 
 Ref<Dialog> Dialog::show(const std::string& title, const std::vector<Line>& lines) {
     const auto dialog = director().getScene()->add(make<Dialog>(), visibleArea().centre(), kAboveTheGame);
-    dialog->_white = director().services().renderer.createTexture({1, 1, {255, 255, 255, 255}});
+    dialog->_disc = director().services().renderer.createTexture(disc());
     dialog->setTouchMode(TouchMode::Swallow);
     dialog->setScale(gameManager().getGameScaleSize());
     dialog->layOut(title, lines);
@@ -53,26 +70,23 @@ void Dialog::layOut(const std::string& title, const std::vector<Line>& lines) {
 }
 
 void Dialog::draw(Painter& painter) {
-    if (!_white) return;
-    painter.quad({*_white, kShade}, {{}, _white->size()}, toWorld().inverse()(visibleArea()));
+    if (!_disc) return;
+    painter.quad({*_disc, kShade}, {{kDiscRadius, kDiscRadius}, {}}, toWorld().inverse()(visibleArea()));
     fillRounded(painter, _card, kPadding, kPaper);
     fillRounded(painter, _button, kButtonSize.height / 2, kLeaf);
 }
 
 void Dialog::fillRounded(Painter& painter, const Rect& area, float radius, Color color) const {
-    constexpr int kStepDegrees = 10;
-    const Vec2 reach = area.size.centre() - Vec2{radius, radius};
-    std::vector<Painter::Corner> outline;
-    int degrees = 0;
-    for (const Vec2 side : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
-        const Vec2 pivot = area.centre() + Vec2{side.x * reach.x, side.y * reach.y};
-        for (int turn = 0; turn <= 90; turn += kStepDegrees) {
-            const float angle = radians(degrees + turn);
-            outline.push_back({pivot + Vec2{std::cos(angle), std::sin(angle)} * radius, {}});
+    const std::array xs = {area.left(), area.left() + radius, area.right() - radius, area.right()};
+    const std::array ys = {area.top(), area.top() - radius, area.bottom() + radius, area.bottom()};
+    constexpr std::array kTexels = {0, kDiscRadius, kDiscRadius, 2 * kDiscRadius};
+    const auto corner = [&](int x, int y) { return Painter::Corner{{xs[x], ys[y]}, {kTexels[x], kTexels[y]}}; };
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            painter.fan({*_disc, color},
+                        std::array{corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)});
         }
-        degrees += 90;
     }
-    painter.fan({*_white, color}, outline);
 }
 
 }  // namespace petaloom::desktop

@@ -28,7 +28,7 @@ private:
     void draw(Painter& painter) override;
     void fillRounded(Painter& painter, const Rect& area, float radius, Color color) const;
 
-    Ref<Texture> _white;
+    Ref<Texture> _disc;
     Rect _card;
     Rect _button;
 };

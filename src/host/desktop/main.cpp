@@ -13,8 +13,11 @@ namespace {
 std::atomic<bool> stopRequested;
 
 void play(petaloom::desktop::Options options) {
-    if (options.verbose)
+    if (options.verbose) {
         engine::setLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    } else {
+        setenv("ALSOFT_LOGLEVEL", "0", 0);  // OpenAL would call a missing sound card an error.
+    }
     for (const int request : {SIGINT, SIGTERM}) std::signal(request, [](int) { stopRequested = true; });
 
     petaloom::AppDelegate game;
