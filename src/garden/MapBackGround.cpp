@@ -55,7 +55,7 @@ void MapBackGround::Make_Init_MapBackground(int page) {
 }
 
 void MapBackGround::addComingSoonSign() {
-    const Vec2 rest{180, Get_MapStartHeight(1) + 600};
+    const Vec2 rest = Vec2{180, 600} + Vec2{0, Get_MapStartHeight(1)};
     const auto sign =
         addScenery(*_pMapLayer, Sprite::create("MapObjectImage/Map/coming soon_adballon.png"), rest, 11004);
     sign->run(forever(moveTo(1, rest + Vec2{0, 30}), moveTo(1, rest)));

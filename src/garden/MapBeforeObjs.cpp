@@ -22,7 +22,7 @@ void MapBeforeObjs::Make_MapBeforeObject_at_Index(MapBase& layer, int page) {
 void MapBeforeObjs::Make_MapBeforeObject(const MapBeforeObjectData& row) {
     const auto sprite = makeSeasonalSprite("MapObjectImage/Map/before/" + row.SpriteName + ".png");
     if (!sprite) return;
-    put(sprite, onPage(row.PosX, row.PosY - kCoverDrop), row.Zorder);
+    put(sprite, onPage(row.PosX, row.PosY) - Vec2{0, kCoverDrop}, row.Zorder);
     sprite->setAnchor(kMiddleBottom);
     sprite->setScale(2);
     _vecBeforeObjs.push_back({sprite, &row});

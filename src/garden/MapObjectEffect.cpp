@@ -6,11 +6,13 @@ namespace petaloom {
 namespace {
 
 constexpr Size kFrameSize{330, 330};
+/// Frames are numbered with two digits, whatever count a damaged table names.
+constexpr int kLastFrameNumber = 99;
 
 /// Shows its frames, rests unseen, and starts again. Null without frames.
 Ref<Sprite> makeFlipBook(const MapEffectData& row) {
     std::vector<SpriteFrame> frames;
-    for (int number = 1; number < row.FrameCount; ++number) {
+    for (int number = 1; number < row.FrameCount && number <= kLastFrameNumber; ++number) {
         const auto path = formatted("MapObjectImage/object/%s%02d.png", row.EffectName.c_str(), number);
         frames.push_back(assets().imageFrame(path, kFrameSize));
     }

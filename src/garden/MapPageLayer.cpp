@@ -1,5 +1,6 @@
 #include "garden/MapPageLayer.h"
 
+#include "core/Counts.h"
 #include "core/GameManager.h"
 #include "garden/MapBase.h"
 
@@ -26,15 +27,15 @@ const MapNameData& MapPageLayer::pageData() const {
 }
 
 int MapPageLayer::gardenPosition(int row) const {
-    return Get_MapStartObjectIndex(getMapIndex()) + row - 1;
+    return saturatingAdd(row, Get_MapStartObjectIndex(getMapIndex()) - 1);
 }
 
 Vec2 MapPageLayer::onPage(int x, int y) const {
-    return {x, Get_MapStartHeight(getMapIndex()) + y};
+    return {x, saturatingAdd(Get_MapStartHeight(getMapIndex()), y)};
 }
 
 void MapPageLayer::stand(const Ref<Node>& node, int x, int y) {
-    put(node, onPage(x, y), kZPageBottom - y)->setAnchor(kMiddleBottom);
+    put(node, onPage(x, y), saturatingAdd(kZPageBottom, -std::int64_t{y}))->setAnchor(kMiddleBottom);
 }
 
 Ref<ParticleSystem> MapPageLayer::putParticles(const std::string& file, Vec2 position, int z) {

@@ -38,7 +38,7 @@ void MapObject::Make_Object_Before_Clear(const MapObjectData& data) {
 }
 
 Vec2 MapObject::signFoot(const MapObjectData& data) const {
-    return onPage(data.PosX, data.PosY + kAbovePlot);
+    return onPage(data.PosX, data.PosY) + Vec2{0, kAbovePlot};
 }
 
 const MapObjectInfo& MapObject::addSign(const MapObjectData& data, OBJECT_STATE state, float lift) {

@@ -50,8 +50,11 @@ void UIEvent::Make_UI() {
     if (!event) return;
 
     _dimmer = add(makeDimmer(155), visibleArea().centre());
-    const auto festive = isChristmas() ? Sprite::create("event/Christmas/UI/event_popup.png") : nullptr;
-    _board = add(festive ? festive : Sprite::create("UI/board_popup_option.png"), visibleArea().centre(), 1);
+    // A button that does nothing, so that a tap on the board cannot buy the plot that it hides.
+    _board = add(make<Button>(), visibleArea().centre(), 1);
+    _board->setPressedZoom(false);
+    const bool festive = isChristmas() && _board->setImage("event/Christmas/UI/event_popup.png");
+    if (!festive) _board->setImage("UI/board_popup_option.png");
     _board->setScale(_fScaleSize);
     const Vec2 centre = _board->getContentCentre();
 
@@ -59,7 +62,7 @@ void UIEvent::Make_UI() {
     Parent_Event->setVisible(false);
     const TextStyle rules{.size = 26, .box = {400, 250}, .room = {0, 170}};
     Parent_Event->add(makeLabel(text(event->EventText1), rules), centre + Vec2{0, -75}, 3);
-    const TextStyle time{.size = 24, .color = {230, 185, 165}, .box = {450, 130}};
+    const TextStyle time{.size = 24, .color = {230, 185, 165}, .box = {450, 130}, .room = {170, 30}};
     _timeLabel = Parent_Event->add(makeShadowedLabel("Time limit : 00:00", time), centre + Vec2{0, 178}, 3);
     const TextStyle step{.size = 24, .box = {250, 150}, .align = TextAlign::Left, .room = {220, 36}};
     _stepLabel = Parent_Event->add(makeShadowedLabel("", step), centre + Vec2{0, 84}, 10);

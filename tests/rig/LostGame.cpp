@@ -5,9 +5,7 @@
 namespace rig {
 
 Setup nearlyLost(int score, StoredValues save) {
-    const BoardPicture chequered = {"#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#",
-                                    "#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#"};
-    save.merge(savedGame(chequered, {kSingle, kBigSquare}, score));
+    save.merge(savedGame(kChequered, {kSingle, kBigSquare}, score));
     save.try_emplace("UserBestScore", 99999);
     return {.save = std::move(save), .files = shortRewardTable()};
 }

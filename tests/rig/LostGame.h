@@ -6,6 +6,10 @@
 
 namespace rig {
 
+/// Has room for single cells only, and no line near full.
+inline const BoardPicture kChequered = {"#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#",
+                                        "#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#"};
+
 /// A saved game that its next move loses, with `save` on top. Unless that says otherwise, the best is far away.
 Setup nearlyLost(int score, StoredValues save = {});
 /// Makes that move and waits for the offer to continue.
