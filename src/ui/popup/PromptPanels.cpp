@@ -86,7 +86,8 @@ void UIPopup::setting_NewBlockGet(int skin) {
     playSound("sound/get_reward2.wav");
 
     discard(_newBlock.bloom);
-    _newBlock.bloom = Parent_NewBlock->add(ParticleSystem::create("particle/NewBlock_Bloom.plist"), onBoard(kOffset), 9);
+    _newBlock.bloom =
+        Parent_NewBlock->add(ParticleSystem::create("particle/NewBlock_Bloom.plist"), onBoard(kOffset), 9);
     _newBlock.bloom->setImage(petalImage(skin + 1));
     _newBlock.bloom->setScale(1.3f);
 

@@ -24,9 +24,9 @@ void UIPopup::Make_UI() {
     _pBoard->setScale(_fScaleSize);
 
     const std::pair<Ref<Node>&, int> panels[] = {
-        {Parent_GameEnd, 1},     {Parent_Option, 2},         {Parent_GameExit, 3}, {Parent_Google, 4},
-        {Parent_Review, 5},      {Parent_NeedCoin, 6},       {Parent_NewBlock, 7}, {Parent_Tutorial, 8},
-        {Parent_AskShowAds, 9},  {Parent_WatercanStudy, 11}, {Parent_ItemBuy, 12}, {Parent_JewelGetAds, 14},
+        {Parent_GameEnd, 1},    {Parent_Option, 2},         {Parent_GameExit, 3}, {Parent_Google, 4},
+        {Parent_Review, 5},     {Parent_NeedCoin, 6},       {Parent_NewBlock, 7}, {Parent_Tutorial, 8},
+        {Parent_AskShowAds, 9}, {Parent_WatercanStudy, 11}, {Parent_ItemBuy, 12}, {Parent_JewelGetAds, 14},
     };
     for (const auto& [panel, z] : panels) panel = _pBoard->add(make<Node>(), {}, z);
     switchTo(Parent_GameEnd);
