@@ -85,7 +85,9 @@ def bake(out_dir, only_areas=()):
             (out_dir / path).unlink(missing_ok=True)
             del files[path]
 
-    entries = {path: {"area": area, "recipe": digest(asset.recipe())} for path, (area, asset) in wanted.items()}
+    makers = digest_of_files(CONTENT / "kit" / "assets.py")
+    entries = {path: {"area": area, "recipe": digest(asset.recipe()), "makers": makers}
+               for path, (area, asset) in wanted.items()}
     stale = [path for path in wanted if files.get(path) != entries[path] or not (out_dir / path).exists()]
     # Until they are rewritten the stale files count as unknown, in case this bake is interrupted.
     files.update({path: {**entries[path], "recipe": None} for path in stale})

@@ -5,6 +5,6 @@ from kit.assets import sheet
 
 
 def assets():
-    yield from sheet("Quadrivo/quadrivo.plist", {**blocks.frames(), **grid.frames()})
+    yield from sheet("Quadrivo/quadrivo.plist", {**blocks.frames(), **grid.frames()}, density=2)
     for module in (blocks, butterflies, grid, ground, lessons, saw):
         yield from module.assets()

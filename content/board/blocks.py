@@ -39,7 +39,7 @@ def frames():
     found = {}
     for number, name in enumerate(flowers.SKINS, 1):
         for variant in TURNS:
-            # Blocks are drawn much smaller than the sharp sheet holds them; a trace of blur stops them glittering.
+            # Blocks are drawn much smaller than the sheet holds them; a trace of blur stops them glittering.
             softened = svg.blur(block(name, variant), 0.5 if variant == IN_TRAY else 0.28)
             found[f"block_{variant}{number:02d}.png"] = svg.Drawing(BLOCK_SIZE, BLOCK_SIZE, softened)
         bloom = svg.shadow(flowers.flower(name, 36), 1, 1.2, 0.5)
@@ -52,5 +52,4 @@ def assets():
         yield picture(f"Quadrivo/eff_petal_{letter}.png", 48, 48, flowers.loose_petal(name, 41))
         yield picture(f"NewUI/icon/icon_block{number:02d}_a.png", 220, 220,
                       svg.shadow(flowers.flower(name, 98), 3, 2.5))
-        yield from enlarged(picture(f"NewUI/icon/icon_block{number:02d}_c.png", 100, 100,
-                                    svg.place(block(name), scale=1.1)))
+        yield enlarged(picture(f"NewUI/icon/icon_block{number:02d}_c.png", 100, 100, svg.place(block(name), scale=1.1)))

@@ -33,4 +33,4 @@ def assets():
     for kind, colours in enumerate(KINDS, 1):
         for frame, spread in enumerate(WING_SPREADS, 1):
             path = f"Effect/ani_butterfly_{kind:02d}_{frame:02d}.png"
-            yield from enlarged(picture(path, 50, 50, butterfly(*colours, spread)))
+            yield enlarged(picture(path, 50, 50, butterfly(*colours, spread)))

@@ -4,7 +4,7 @@ import random
 
 from board.ground import BED_COLOUR
 from kit import shapes, svg
-from kit.assets import picture
+from kit.assets import Picture
 from kit.palette import GOLD, SOIL, STEEL, WOOD, channels, mix
 
 TILE = 80
@@ -75,4 +75,5 @@ def frames():
 def assets():
     chance = random.Random(8)
     tiles = [_tile(column, row, chance) for row in range(TILES) for column in range(TILES)]
-    yield picture("Quadrivo/tile_bright_all.png", SIZE, SIZE, _as_added_light(tiles, _frame()))
+    bed = svg.Drawing(SIZE, SIZE, _as_added_light(tiles, _frame()))
+    yield Picture("Quadrivo/tile_bright_all.png", bed, exact_colours=True)

@@ -109,4 +109,4 @@ def _snow():
 
 def assets():
     for path, ground in (("Quadrivo/bg.png", _lawn()), ("event/Christmas/Quadrivo/bg.png", _snow())):
-        yield from enlarged(picture(path, WIDTH / 2, HEIGHT / 2, svg.place(ground, scale=0.5), origin=svg.TOP_LEFT))
+        yield enlarged(picture(path, WIDTH / 2, HEIGHT / 2, svg.place(ground, scale=0.5), origin=svg.TOP_LEFT))

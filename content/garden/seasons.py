@@ -4,7 +4,7 @@ from typing import NamedTuple
 
 from garden.layout import WIDTH
 from kit import svg
-from kit.assets import picture
+from kit.assets import enlarged, picture
 from kit.palette import WATER, Tones
 
 
@@ -24,9 +24,8 @@ SEASONS = (SUMMER, CHRISTMAS)
 
 
 def doubled(path, width, height, *body, origin=svg.CENTRE):
-    """A picture that the game draws at twice its size, sharpened to make up for the blur of that."""
-    sharpen = svg.element("feConvolveMatrix", order=3, kernelMatrix="0 -1 0 -1 11 -1 0 -1 0", preserveAlpha="true")
-    return picture(path, width / 2, height / 2, svg.filtered(svg.place(body, scale=0.5), sharpen), origin=origin)
+    """A picture that the game draws at twice its size; the size and the body are as the player sees them."""
+    return enlarged(picture(path, width / 2, height / 2, svg.place(body, scale=0.5), origin=origin))
 
 
 def strip(path, bottom, height, *body):

@@ -12,13 +12,17 @@ import struct
 import subprocess
 import zlib
 from concurrent.futures import ThreadPoolExecutor
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from pathlib import Path, PurePosixPath
 from typing import Callable
 
 from kit import svg
 
 FRAME_GAP = 2
+COLOUR_LEVELS = 64
+# A picture with two pixels to the design unit tells the engine so in a resolution chunk right after its header.
+PIXELS_PER_METRE_AT_144_DPI = 5669
+HEADER_END = 33
 
 
 class BakeError(Exception):
@@ -51,15 +55,24 @@ def is_blank(png):
     return has_alpha and rows.count(0) == len(rows)
 
 
-def render(drawing, zoom=1):
-    """The drawing as PNG bytes."""
-    command = ["rsvg-convert", "--unlimited", f"--zoom={zoom}"]
+def render(drawing, density=1):
+    """The drawing as PNG bytes, with `density` pixels to the design unit."""
+    command = ["rsvg-convert", "--unlimited", f"--zoom={density}"]
     result = subprocess.run(command, input=drawing.document().encode(), capture_output=True)
     if result.returncode != 0:
         raise BakeError(result.stderr.decode().strip())
     if is_blank(result.stdout) and drawing.body:
         raise BakeError("the picture came out blank")
     return result.stdout
+
+
+def finished(drawing, density, exact_colours=False):
+    """The PNG as it ships. Thinning out its colours makes it a third smaller, and shows only on dark gradients."""
+    png = render(drawing if exact_colours else drawing.posterised(COLOUR_LEVELS), density)
+    if density == 1:
+        return png
+    chunk = b"pHYs" + struct.pack(">IIB", PIXELS_PER_METRE_AT_144_DPI, PIXELS_PER_METRE_AT_144_DPI, 1)
+    return png[:HEADER_END] + struct.pack(">I13sI", 9, chunk, zlib.crc32(chunk)) + png[HEADER_END:]
 
 
 def embedded(png, x, y, width, height):
@@ -74,13 +87,14 @@ class Picture:
 
     path: str
     drawing: svg.Drawing
-    zoom: int = 1
+    density: int = 1
+    exact_colours: bool = False
 
     def recipe(self):
-        return self.drawing.document()
+        return f"{self.density}{self.exact_colours}{self.drawing.document()}"
 
     def produce(self):
-        return render(self.drawing, self.zoom)
+        return finished(self.drawing, self.density, self.exact_colours)
 
 
 def picture(path, width, height, *body, **options):
@@ -88,14 +102,9 @@ def picture(path, width, height, *body, **options):
     return Picture(path, svg.Drawing(width, height, *body, **options))
 
 
-def _twin_path(path):
-    return path.removesuffix(".png") + "@2x.png"
-
-
 def enlarged(original):
-    """Yields a picture that the game draws enlarged, and the twin with twice the detail that the engine prefers."""
-    yield original
-    yield Picture(_twin_path(original.path), original.drawing, zoom=2)
+    """The picture at the same size in the game but with twice the detail, for one that the game draws enlarged."""
+    return replace(original, density=2)
 
 
 @dataclass
@@ -152,8 +161,8 @@ class Computed:
 class Page:
     """One PNG that holds many named drawings; `places` has each one's top-left corner."""
 
-    def __init__(self, path, frames, zoom=1):
-        self.path, self.frames, self.zoom, self.places = path, frames, zoom, {}
+    def __init__(self, path, frames, density=1):
+        self.path, self.frames, self.density, self.places = path, frames, density, {}
         area = sum((frame.width + FRAME_GAP) * (frame.height + FRAME_GAP) for frame in frames.values())
         self.width = max(int(area ** 0.5 * 1.1), *(frame.width + 2 * FRAME_GAP for frame in frames.values()))
         x = y = self.height = FRAME_GAP
@@ -165,18 +174,18 @@ class Page:
             self.height = max(self.height, y + frame.height + FRAME_GAP)
 
     def recipe(self):
-        return repr(self.places) + "".join(frame.document() for frame in self.frames.values())
+        return repr((self.density, self.places)) + "".join(frame.document() for frame in self.frames.values())
 
     def produce(self):
         # A filter costs by the size of its canvas, so each frame is rendered alone and then pasted.
         with ThreadPoolExecutor(4) as threads:
             images = list(threads.map(self._pasted, self.frames))
-        return render(svg.Drawing(self.width, self.height, images, origin=svg.TOP_LEFT), self.zoom)
+        return finished(svg.Drawing(self.width, self.height, images, origin=svg.TOP_LEFT), self.density)
 
     def _pasted(self, name):
         frame = self.frames[name]
         try:
-            return embedded(render(frame, self.zoom), *self.places[name], frame.width, frame.height)
+            return embedded(render(frame, self.density), *self.places[name], frame.width, frame.height)
         except BakeError as error:
             raise BakeError(f"{name}: {error}") from error
 
@@ -185,11 +194,10 @@ def property_list(path, values):
     return File(path, plistlib.dumps(values))
 
 
-def sheet(path, frames):
-    """Yields a sprite sheet's property list, its PNG and that one's sharp twin; `frames` maps names to drawings."""
-    page = Page(str(PurePosixPath(path).with_suffix(".png")), frames)
+def sheet(path, frames, density=1):
+    """Yields a sprite sheet's property list at `path` and its PNG beside it; `frames` maps names to drawings."""
+    page = Page(str(PurePosixPath(path).with_suffix(".png")), frames, density)
     boxes = {name: {"frame": "{{%d,%d},{%d,%d}}" % (*page.places[name], frame.width, frame.height)}
              for name, frame in frames.items()}
     yield page
-    yield Page(_twin_path(page.path), frames, zoom=2)
     yield property_list(path, {"frames": boxes, "metadata": {"textureFileName": PurePosixPath(page.path).name}})

@@ -52,7 +52,8 @@ def rose(tones):
 
 
 def cherry(tones):
-    return svg.join(collar(5, 44, tones, "notched", length=52), furled(29, 5, tones), ball(0, 0, 5, tones.mixed("#e0206a", 0.6)))
+    return svg.join(collar(5, 44, tones, "notched", length=52), furled(29, 5, tones),
+                    ball(0, 0, 5, tones.mixed("#e0206a", 0.6)))
 
 
 def sunflower(tones):

@@ -120,8 +120,8 @@ class Skeleton:
         animations = {name: animation.timelines for name, animation in self._animations.items()}
         yield page
         yield File(self.path + ".atlas", _atlas(page))
-        yield File(self.path + ".json", json.dumps({"bones": self._bones, "slots": self._slots, "skins": self._skins,
-                                                    "animations": animations}))
+        data = {"bones": self._bones, "slots": self._slots, "skins": self._skins, "animations": animations}
+        yield File(self.path + ".json", json.dumps(data, separators=(",", ":")))
 
     def _check_targets(self):
         known = {"bones": {bone["name"] for bone in self._bones}, "slots": {slot["name"] for slot in self._slots}}

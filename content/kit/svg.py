@@ -22,6 +22,16 @@ class Drawing:
     def __init__(self, width, height, *body, origin=CENTRE):
         self.width, self.height, self.body, self.origin = math.ceil(width), math.ceil(height), join(body), origin
 
+    def posterised(self, levels):
+        """The same drawing with only so many levels of red, of green and of blue."""
+        if not self.body:
+            return self
+        steps = " ".join(f"{level / (levels - 1):.4f}" for level in range(levels))
+        rounding = (element(f"feFunc{channel}", type="discrete", tableValues=steps) for channel in "RGB")
+        name = define("filter", element("feComponentTransfer", rounding), filterUnits="userSpaceOnUse",
+                      x=-self.width, y=-self.height, width=2 * self.width, height=2 * self.height)
+        return Drawing(self.width, self.height, group(self.body, filter=f"url({name})"), origin=self.origin)
+
     def document(self):
         used, unread = {}, [self.body]
         while unread:

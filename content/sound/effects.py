@@ -27,7 +27,7 @@ def render(name):
     score, loudness, room = EFFECTS[name]
     track = Track()
     score(track)
-    return wav([trimmed(in_room(track.samples, room))], loudness)
+    return wav(trimmed(in_room(track.samples, room)), loudness)
 
 
 def scale(first, last):

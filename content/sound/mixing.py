@@ -4,7 +4,7 @@ import io
 import math
 import wave
 from array import array
-from itertools import accumulate, chain
+from itertools import accumulate
 from operator import add, sub
 
 from sound.voices import RATE, faded, frames
@@ -45,13 +45,13 @@ def _echoes(samples, delay, feedback):
     return result[: len(samples)]
 
 
-def in_room(samples, amount, size=1.0):
-    """The samples with reverberation, and longer by its tail. Two sizes give the two sides of a stereo room."""
+def in_room(samples, amount):
+    """The samples with reverberation, and longer by its tail."""
     dry = samples + [0.0] * frames(ROOM_TAIL)
     wet = [0.0] * len(dry)
     for delay in (0.0297, 0.0371, 0.0411, 0.0437, 0.0533, 0.0677):
-        feedback = 0.001 ** (delay * size / ROOM_TAIL)
-        wet = list(map(add, wet, _echoes(dry, frames(delay * size), feedback)))
+        feedback = 0.001 ** (delay / ROOM_TAIL)
+        wet = list(map(add, wet, _echoes(dry, frames(delay), feedback)))
     return [x + amount / 6 * y for x, y in zip(dry, wet)]
 
 
@@ -76,13 +76,13 @@ def _loudness(samples):
     return math.sqrt(max(map(sub, energy[window:], energy)) / window)
 
 
-def wav(channels, decibels):
-    """A 16-bit WAV file of the channels at a loudness below full scale, or quieter if its peaks demand it."""
-    peak = max(map(abs, chain(*channels)))
-    gain = 32767 * min(10 ** (decibels / 20) / max(map(_loudness, channels)), PEAK_LIMIT / peak)
-    values = array("h", (round(x * gain) for frame in zip(*channels) for x in frame))
+def wav(samples, decibels):
+    """A 16-bit mono WAV file at a loudness below full scale, or quieter if its peaks demand it."""
+    peak = max(map(abs, samples))
+    gain = 32767 * min(10 ** (decibels / 20) / _loudness(samples), PEAK_LIMIT / peak)
+    values = array("h", (round(x * gain) for x in samples))
     file = io.BytesIO()
     with wave.open(file, "wb") as writer:
-        writer.setparams((len(channels), 2, RATE, 0, "NONE", ""))
+        writer.setparams((1, 2, RATE, 0, "NONE", ""))
         writer.writeframes(values)
     return file.getvalue()

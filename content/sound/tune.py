@@ -37,40 +37,39 @@ STRAINS = [(QUESTION, kalimba, False), (ANSWER, flute, True), (STROLL, celesta, 
 
 
 class Band:
-    """Plays into a left and a right track, never twice with quite the same touch."""
+    """Plays into one track, never twice with quite the same touch."""
 
     def __init__(self):
-        self.left, self.right = Track(), Track()
+        self.track = Track()
         self._touch = random.Random(1)
 
-    def play(self, at, samples, gain, pan=0.0):
+    def play(self, at, samples, gain):
         gain *= self._touch.uniform(0.9, 1.05)
         at += self._touch.uniform(0, 0.008)
-        self.left.add(at, samples, gain * (1 - pan))
-        self.right.add(at, samples, gain * (1 + pan))
+        self.track.add(at, samples, gain)
 
     def accompany(self, at, chord):
         root, low, middle, high = CHORDS[chord].split()
         self.play(at, bass(root), 0.34)
         for eighth, note in enumerate((low, middle, high, middle, low), start=1):
-            self.play(at + eighth * BEAT / 2, harp(note), 0.15 if eighth % 2 else 0.19, pan=-0.35)
-        for note, pan in ((middle, 0.5), (high, -0.1)):
-            self.play(at, pad(note, BAR * 1.3), 0.055, pan)
+            self.play(at + eighth * BEAT / 2, harp(note), 0.15 if eighth % 2 else 0.19)
+        for note in (middle, high):
+            self.play(at, pad(note, BAR * 1.3), 0.055)
 
     def lead(self, at, voice, melody):
         for written in melody:
             note, _, beats = written.partition(":")
             seconds = float(beats or 1) * BEAT
             if voice is flute:
-                self.play(at, flute(note, seconds + 0.06), 0.25, pan=0.15)
+                self.play(at, flute(note, seconds + 0.06), 0.25)
             else:
-                self.play(at, voice(note, seconds + 1.2), 0.42, pan=0.15)
+                self.play(at, voice(note, seconds + 1.2), 0.42)
             at += seconds
 
     def answer(self, at, chord):
         """The chord's notes two octaves up, on the bar's later beats."""
         for eighth, note in enumerate(CHORDS[chord].split()[1:], start=3):
-            self.play(at + eighth * BEAT / 2, celesta(note[0] + str(int(note[1]) + 2)), 0.11, pan=0.5)
+            self.play(at + eighth * BEAT / 2, celesta(note[0] + str(int(note[1]) + 2)), 0.11)
 
 
 def render():
@@ -82,5 +81,4 @@ def render():
         band.lead(number * BAR, voice, melody)
         if answered and len(melody) == 1:
             band.answer(number * BAR, chord)
-    sides = in_room(band.left.samples, 0.4), in_room(band.right.samples, 0.4, size=1.07)
-    return wav([looped(side, len(bars) * BAR) for side in sides], LOUDNESS)
+    return wav(looped(in_room(band.track.samples, 0.4), len(bars) * BAR), LOUDNESS)

@@ -17,8 +17,11 @@ BLOOMS = {
 ROW_TONES = ((DEEP_LEAF, DEEP_LEAF, FIR), (DEEP_LEAF, LEAF, LEAF), (LEAF, YOUNG_LEAF, LEAF), (LEAF, FIR, DEEP_LEAF))
 
 
-def bank(length, reach, leaf_length, seed):
-    """Rows of leaves growing up from y = 0, as high as `reach(t)` where t runs from -1 to 1 along the bank."""
+def bank(length, reach, leaf_length, hidden, seed):
+    """Rows of leaves growing up from y = 0, as high as `reach(t)` where t runs from -1 to 1 along the bank.
+
+    Its lowest `hidden` pixels never come on to the screen and are left out.
+    """
     chance = random.Random(seed)
     spacing, row_step = leaf_length * 0.46, leaf_length * 0.4
     places = [spacing * index - length / 2 for index in range(-1, int(length / spacing) + 2)]
@@ -37,7 +40,7 @@ def bank(length, reach, leaf_length, seed):
             leaves.append(svg.place(fern if is_fern else chance.choice(blades), x + chance.uniform(-0.4, 0.4) * spacing,
                                     root, (size * chance.choice((-1, 1)), size), chance.uniform(-42, 42)))
         rows.append(svg.shadow(leaves, 0, leaf_length * 0.06, 0.65, colour="#041c0e"))
-    return svg.join(rows)
+    return svg.clipped(svg.rect(-length, -hidden - length, 2 * length, length, "#000000"), rows)
 
 
 def _side_reach(along):
@@ -46,27 +49,26 @@ def _side_reach(along):
 
 
 def _title_borders():
-    top = svg.place(bank(360, lambda along: 205 + 38 * along ** 2, 58, 1), y=-125, turn=180)
+    top = svg.place(bank(360, lambda along: 205 + 38 * along ** 2, 58, 74, 1), y=-125, turn=180)
     yield picture("UI/title_leaf_up.png", 360, 250, top,
                   flowers.cluster(("forget_me_not", 11, -150, 12), ("forget_me_not", 9, -135, -4),
                                   ("daisy", 12, 28, 8), ("marigold", 14, -60, -8), ("forget_me_not", 10, 140, 5),
                                   ("cherry", 12, 148, 70)))
-    bottom = svg.place(bank(360, lambda along: 146 + 38 * along ** 2, 58, 2), y=95)
+    bottom = svg.place(bank(360, lambda along: 146 + 38 * along ** 2, 58, 38, 2), y=95)
     yield picture("UI/title_leaf_down.png", 360, 190, bottom,
                   flowers.cluster(("daisy", 13, -155, 24), ("forget_me_not", 11, -8, -18), ("cherry", 13, 90, 28),
                                   ("forget_me_not", 10, 152, 18), ("daisy", 11, -82, -28)))
     for side, turn, seed in (("left", 90, 3), ("right", -90, 4)):
         yield picture(f"UI/title_leaf_{side}.png", 150, 640,
-                      svg.place(svg.place(bank(640, _side_reach, 50, seed), y=75), turn=turn))
+                      svg.place(svg.place(bank(640, _side_reach, 50, 42, seed), y=75), turn=turn))
 
 
 def _puzzle_borders():
-    """Part of each lies off the screen: 30 pixels of the upper one and 90 of the lower."""
-    top = svg.place(bank(720, lambda along: 84 + 14 * along ** 4, 62, 5), y=-55, turn=180)
+    top = svg.place(bank(720, lambda along: 84 + 14 * along ** 4, 62, 26, 5), y=-55, turn=180)
     yield picture("UI/leaf_main_up.png", 720, 110, top,
                   flowers.cluster(("cherry", 21, -300, -2), ("daisy", 15, -264, -10), ("forget_me_not", 14, -60, -8),
                                   ("marigold", 17, 120, -8), ("forget_me_not", 14, 262, -9), ("rose", 22, 300, -1)))
-    bottom = svg.place(bank(720, lambda along: 94 + 36 * along ** 2, 74, 6), y=22)
+    bottom = svg.place(bank(720, lambda along: 94 + 36 * along ** 2, 74, 0, 6), y=22)
     yield picture("UI/leaf_main_down.png", 720, 220, bottom,
                   flowers.cluster(("daisy", 22, -262, -12), ("sunflower", 38, -316, -34),
                                   ("forget_me_not", 18, -172, -26), ("cherry", 27, -132, -10), ("daisy", 19, -22, -8),
@@ -87,5 +89,4 @@ def _blooms():
 
 def assets():
     yield from _puzzle_borders()
-    for original in (*_title_borders(), *_blooms()):
-        yield from enlarged(original)
+    yield from map(enlarged, (*_title_borders(), *_blooms()))

@@ -92,4 +92,4 @@ def assets():
     yield picture("UI/review_line.png", 440, 330, [svg.box(440, 2.5, rule, y=y) for y in (-160, -80, 0, 80)])
     yield picture("UI/icon_movie.png", 70, 70, props.clapperboard(66))
     yield picture("NewUI/goods.png", 34, 34, shapes.coin(16))
-    yield from enlarged(picture("NewUI/goods_big.png", 112, 112, shapes.coin(55)))
+    yield enlarged(picture("NewUI/goods_big.png", 112, 112, shapes.coin(55)))

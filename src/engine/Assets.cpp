@@ -8,6 +8,16 @@
 #include "engine/PropertyList.h"
 
 namespace engine {
+namespace {
+
+/// Whether the chunk after the PNG's header gives its resolution as 144 dpi, which is 0x1625 pixels to the metre.
+bool isDoubleDensity(std::string_view png) {
+    constexpr std::size_t kSecondChunkType = 37;
+    constexpr std::string_view kResolution{"pHYs\0\0\x16\x25", 8};
+    return png.size() > kSecondChunkType && png.substr(kSecondChunkType).starts_with(kResolution);
+}
+
+}  // namespace
 
 std::optional<std::string> Assets::read(const std::string& path) {
     auto bytes = _files.read(path);
@@ -22,12 +32,10 @@ std::string Assets::fullPath(const std::string& path) {
 }
 
 Ref<Texture> Assets::texture(const std::string& path) {
-    return cached<Texture>(path, [&](const std::string& png) {
-        const auto twinPng = _files.read(std::filesystem::path(path).replace_extension().generic_string() + "@2x.png");
-        auto twin = twinPng ? _renderer.decodeTexture(*twinPng) : nullptr;
-        if (!twin) return _renderer.decodeTexture(png);
-        twin->halveSize();
-        return twin;
+    return cached<Texture>(path, [this](const std::string& png) {
+        auto picture = _renderer.decodeTexture(png);
+        if (picture && isDoubleDensity(png)) picture->halveSize();
+        return picture;
     });
 }
 

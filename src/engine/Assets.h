@@ -28,7 +28,7 @@ public:
     /// Where the file lies on disk; empty when there is none.
     std::string fullPath(const std::string& path);
 
-    /// Where "name@2x.png" lies beside "name.png" it stands in for it: the same size, with twice the detail.
+    /// A picture marked as 144 dpi counts as half its size in pixels, and so stays sharp when drawn enlarged.
     Ref<Texture> texture(const std::string& path);
     /// The whole picture, or as much of it as lies within `limit` from its top-left corner.
     SpriteFrame imageFrame(const std::string& path, std::optional<Size> limit = {});

@@ -96,6 +96,13 @@ private:
     }
 };
 
+TEST_F(AssetFiles, APictureOf144DpiIsShownWholeAtHalfItsSize) {
+    files.patches["fine.png"] = blankPng(100, 50) + std::string(13, '\0') + "pHYs\0\0\x16\x25"s;
+    scene().add(Sprite::create("fine.png"), {100, 100}, 0);
+    EXPECT_FLOAT_EQ(drawnArea().size.width, 50);
+    EXPECT_THAT(director->buildDrawList().vertices, testing::Contains(testing::Field(&Vertex::uv, isAt({1, 1}))));
+}
+
 TEST_F(AssetFiles, AMissingOrDamagedFileGivesNothingAndOneLogLine) {
     std::vector<std::string> log;
     setLogSink([&](const std::string& line) { log.push_back(line); });
