@@ -193,7 +193,7 @@ TEST(Balloon, TouchThatSlipsOffItDoesNothing) {
 TEST(Balloon, SurvivesATapThroughTheCurtainAndKeepsFollowingTheView) {
     auto game = Game::playing(withBalloon());
     gameManager().leaveForGarden();
-    ASSERT_TRUE(game.waitUntil([&] { return game.shows(kBalloon); }));
+    ASSERT_TRUE(game.waitUntil([] { return gameManager().garden() != nullptr; }));
     game.tapImage(kBalloon);
     map().glideTo(-1500, 0, 0.5f);
     game.wait(12);

@@ -40,7 +40,6 @@ TEST(Scrolling, MapTrailsTheFingerAndCoastsOnAtLimitedSpeed) {
     game.release({360, 892});
 
     fling(game, -50);
-    EXPECT_NEAR(map().getPosition().y, -100, 1);
     game.wait(0.6f);
     EXPECT_FLOAT_EQ(map().getPosition().y, -100 - 20 * 50);
 

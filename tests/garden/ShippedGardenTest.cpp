@@ -10,7 +10,9 @@ using testing::ElementsAre;
 constexpr const char* kOkButton = "UI/btn_small_01.png";
 
 Setup newGardener(Setup setup) {
-    setup.save = {{"IsTutorial1", 0}, {"IsTutorial1Action", 0}, {"UserCoins1", 20}, {"UserSaveMapData", ""}};
+    setup.save["IsTutorial1"] = 0;
+    setup.save["IsTutorial1Action"] = 0;
+    setup.save["UserCoins1"] = 20;
     return setup;
 }
 
@@ -143,6 +145,7 @@ TEST_F(KilledAfterTheFirstClear, LeavingBeforeTheBuildDoesNotLockTheGardenAtTheN
     game.skipTitle();
     goHome(game);
     game.tapImage(kBuildSign);
+    ASSERT_EQ(game.savedString("UserSaveMapData"), "2");
     returnToGarden();
 
     game.tapImage("NewUI/configuration.png");

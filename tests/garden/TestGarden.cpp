@@ -114,7 +114,8 @@ int countSprites(const Game& game, const std::string& image) {
 }
 
 int countParticles(const Game& game, const std::string& file) {
-    return countNodes<ParticleSystem>(game, [&](const auto& system) { return system->getFileName() == file; });
+    return countNodes<ParticleSystem>(
+        game, [&](const auto& system) { return system->getParent() == &map() && system->getFileName() == file; });
 }
 
 bool isOnScreen(const Ref<Node>& node) {

@@ -44,6 +44,7 @@ Vec2 plotPoint(int position);
 Ref<Skeleton> skeletonAt(const Game& game, int position);
 /// Sprites with the picture, shown or not.
 int countSprites(const Game& game, const std::string& image);
+/// Those on the map.
 int countParticles(const Game& game, const std::string& file);
 bool isOnScreen(const Ref<Node>& node);
 
