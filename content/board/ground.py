@@ -1,14 +1,14 @@
 """The ground behind the board and the title: a dug bed in a lawn, or in snow.
 
-It is drawn in screen pixels from the top left and stored at half size. The grid is added to it as light and lies
-elsewhere on every screen shape, so the whole bed stays dark and even.
+It is drawn in screen pixels from the top left and halved, since the game doubles it. The grid is added to it as light
+and lies elsewhere on every screen shape, so the whole bed stays dark and even.
 """
 
 import math
 import random
 
 from kit import flowers, plants, shapes, svg
-from kit.assets import enlarged, picture
+from kit.assets import Picture
 from kit.palette import FIR, GRASS, PINK, RED, SNOW, SOIL, STONE, WHITE, mix
 
 WIDTH, HEIGHT = 720, 1280
@@ -109,4 +109,5 @@ def _snow():
 
 def assets():
     for path, ground in (("Quadrivo/bg.png", _lawn()), ("event/Christmas/Quadrivo/bg.png", _snow())):
-        yield enlarged(picture(path, WIDTH / 2, HEIGHT / 2, svg.place(ground, scale=0.5), origin=svg.TOP_LEFT))
+        halved = svg.Drawing(WIDTH / 2, HEIGHT / 2, svg.place(ground, scale=0.5), origin=svg.TOP_LEFT)
+        yield Picture(path, halved, density=2, exact_colours=True)
