@@ -73,6 +73,7 @@ void PlayTetris::setting_Progress_gage() {
 
 void PlayTetris::setting_Progress_gage_Delay() {
     if (isGaugeCharged()) {
+        // The dial is still on its way round, and is left to finish.
         showGaugeFull(true);
     } else if (!_gauge.fullGlow->isVisible()) {
         _gauge.videoBadge->setVisible(true);
@@ -80,16 +81,20 @@ void PlayTetris::setting_Progress_gage_Delay() {
 }
 
 void PlayTetris::resetting_Progress_gage() {
+    setGaugeDial(0);
     showGaugeFull(false);
     GageChargeCount = 0;
     leaveChangeMode();
 }
 
+void PlayTetris::setGaugeDial(float percentage) {
+    _gauge.timer->stopAllActions();
+    _gauge.timer->setPercentage(percentage);
+}
+
 void PlayTetris::showGaugeFull(bool full) {
     _gauge.fullGlow->setVisible(full);
     _gauge.ring->setVisible(!full);
-    _gauge.timer->stopAllActions();
-    _gauge.timer->setPercentage(full ? 100 : 0);
     if (full) _gauge.videoBadge->setVisible(false);
 }
 

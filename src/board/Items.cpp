@@ -135,14 +135,15 @@ void PlayTetris::Use_Block_Reset() {
 
 void PlayTetris::End_Action_Use_Block_Reset() {
     dealTray();
-    if (ItemUseMode != ITEM_USE_WATERCAN && !_isWatering) hideCan();
+    const bool isCanInUse = ItemUseMode == ITEM_USE_WATERCAN || _isWatering;
+    if (!isCanInUse) hideCan();
     hidePreviews();
     Check_AbleBlock_LastOne();
 
     ++_blockResetUses;
     spendItem(BUY_ITEM_BLOCK_RESET);
-    // A watering that began meanwhile has the last word on whether the new pieces fit.
-    if (!_isWatering) Next_Play_Controller();
+    // A can that was paid for meanwhile has the last word on whether the new pieces fit.
+    if (!isCanInUse) Next_Play_Controller();
 }
 
 }  // namespace petaloom

@@ -78,7 +78,7 @@ void PlayTetris::Make_BackGround() {
 }
 
 void PlayTetris::addGuides() {
-    const TextStyle style{.size = 35, .room = {640, 0}, .outline = TextOutline{{0, 0, 0, 1}}};
+    const TextStyle style{.size = 35, .room = {640, 0}, .outline = TextOutline{{0, 0, 0, 255}}};
     _guideLabel = add(makeLabel(text(kDragCanText), style), {0, -260}, 1000);
     _guideLabel->setVisible(false);
     _guideLabel->run(blinkForever(50));

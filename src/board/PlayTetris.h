@@ -200,6 +200,7 @@ private:
     void setting_Progress_gage();
     void setting_Progress_gage_Delay();
     void resetting_Progress_gage();
+    void setGaugeDial(float percentage);
     void showGaugeFull(bool full);
     void tapGauge(Vec2 worldPoint);
 

@@ -42,6 +42,7 @@ void PlayTetris::RewardVideo_setting_ChangeItemUse() {
     ItemUseMode = ITEM_USE_NONE;
     setting_effect_changeIcon(true);
     hideCan();
+    setGaugeDial(100);
     showGaugeFull(true);
 }
 

@@ -133,8 +133,9 @@ TEST(WateringCan, IsFreeAtFirstAndClearsThreeByThree) {
 
 TEST(WateringCan, NeedsItsVideoAndThenStaysArmedUntilItIsUsed) {
     BoardPicture board = kChequered;
+    for (std::string& row : board) row[6] = '#';
     board.front() = "######.#";
-    auto game = Game::resumed(board, {kSingle, 6, kSingle}, stocked(0));
+    auto game = Game::resumed(board, {kSingle, kBigSquare, kSingle}, stocked(0));
     offerCan(game);
     ASSERT_TRUE(game.waitUntil([&] { return game.shows("UI/icon_movie_02.png"); }));
     tapBoard(game, kCanOffer);
@@ -146,10 +147,26 @@ TEST(WateringCan, NeedsItsVideoAndThenStaysArmedUntilItIsUsed) {
     game.swipe(game.boardPoint(kCanOffer), game.boardPoint(kGaugePosition + Vec2{0, -40}));
     EXPECT_EQ(videosAskedFor(game), 2) << "letting go over the gauge is not a tap on it";
     const int before = blockCount();
-    useItem(game, kCanOffer, {7, 0});
-    game.wait(2);
+    useItem(game, kCanOffer, {0, 0});
+    game.wait(3);
     EXPECT_EQ(blockCount(), before - 2);
-    EXPECT_EQ(game.score(), 20);
+    EXPECT_EQ(game.score(), 40) << "the two lines of the drop are not paid again";
+    EXPECT_EQ(missionCount(game, QUEST_TYPE_CELLS_CLEARED), 16);
+}
+
+TEST(WateringCan, OutlastsABlockResetThatDealsNothingThatFits) {
+    auto game = Game::resumed(kChequered, {kSingle, kBigSquare, kSingle}, stocked(1));
+    offerCan(game);
+    tapBoard(game, kBlockReset);
+    tapBoard(game, kCanOffer);
+    game.finishVideo();
+    game.wait(2);
+    ASSERT_FALSE(puzzle().getIsGameOver());
+
+    useItem(game, kCanOffer, {1, 1});
+    game.wait(2);
+    EXPECT_FALSE(puzzle().getIsGameOver() || game.showsText(text(kDragCanText)));
+    EXPECT_EQ(game.savedInt("UserItemType3"), 0);
 }
 
 }  // namespace
