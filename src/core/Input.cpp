@@ -38,8 +38,11 @@ void GameManager::onTouchEnded(const Touch& touch) {
 }
 
 void GameManager::onKeyReleased(Key key) {
-    if (key != Key::Back || !_pUIManager || _pUIManager->getPossible_ChildUIOpen_forBackButton()) return;
-    if (_pUIManager->isTouchEnabled() && !isTutorialMaskUp()) _pUIManager->UIShow_UIPupup(true, POPUP_EXIT);
+    if (key != Key::Back) return;
+    logLine("Touch Test :: Back Input 10");
+    if (!_pUIManager || _pUIManager->getPossible_ChildUIOpen_forBackButton() || !_pUIManager->isTouchEnabled()) return;
+    logLine("Touch Test :: Back Input End");
+    if (!isTutorialMaskUp()) _pUIManager->UIShow_UIPupup(true, POPUP_EXIT);
 }
 
 }  // namespace petaloom

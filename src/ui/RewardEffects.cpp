@@ -6,18 +6,18 @@
 namespace petaloom {
 
 void GiftBox::load() {
-    _data = loadSkeleton("json/box/box.json", "json/box/box.atlas");
+    _pBoxSkeletonData = loadSkeleton("json/box/box.json", "json/box/box.atlas");
 }
 
 void GiftBox::present(Node& parent, Vec2 position, std::function<void()> onReady) {
     dismiss();
-    _box = parent.add(Skeleton::create(_data), position, 10001);
-    _box->setScale(0.2f);
-    _box->run(sequence(easeSineOut(scaleTo(1, 1)), after(0.5f, std::move(onReady))));
+    _pBoxAnimation = parent.add(Skeleton::create(_pBoxSkeletonData), position, 10001);
+    _pBoxAnimation->setScale(0.2f);
+    _pBoxAnimation->run(sequence(easeSineOut(scaleTo(1, 1)), after(0.5f, std::move(onReady))));
 }
 
 void GiftBox::open() {
-    if (const auto box = std::exchange(_box, nullptr)) {
+    if (const auto box = std::exchange(_pBoxAnimation, nullptr)) {
         box->play("normal", false);
         box->run(sequence(delay(kOpeningSeconds), removeSelf()));
     }

@@ -20,13 +20,13 @@ public:
     void present(Node& parent, Vec2 position, std::function<void()> onReady);
     void open();
     /// Takes a closed box away; its `onReady` never comes.
-    void dismiss() { discard(_box); }
+    void dismiss() { discard(_pBoxAnimation); }
     /// From `present` until `open` or `dismiss`.
-    bool isClosed() const { return _box != nullptr; }
+    bool isClosed() const { return _pBoxAnimation != nullptr; }
 
 private:
-    Ref<const SkeletonData> _data;
-    Ref<Skeleton> _box;
+    Ref<const SkeletonData> _pBoxSkeletonData;
+    Ref<Skeleton> _pBoxAnimation;
 };
 
 /// Adds a hidden, transparent coin with a sparkle at `sparkleZ` and the gain written under it.

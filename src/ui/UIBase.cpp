@@ -11,9 +11,12 @@ void UIBase::initUI() {
     _fScaleSize = gameManager().getGameScaleSize();
 }
 
+Button::Callback UIBase::buttonHandler() {
+    return [this](Button& sender, TouchPhase phase) { touchEvent(sender, phase); };
+}
+
 Ref<Button> UIBase::addButton(Node& parent, const std::string& image, Vec2 position, int z) {
-    const auto handler = [this](Button& sender, TouchPhase phase) { touchEvent(sender, phase); };
-    return parent.add(Button::create(image, handler), position, z);
+    return parent.add(Button::create(image, buttonHandler()), position, z);
 }
 
 }  // namespace petaloom

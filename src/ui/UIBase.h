@@ -18,8 +18,9 @@ public:
     virtual void initPosition() {}
 
 protected:
-    /// The handler of all buttons that `addButton` made.
+    /// Hears every button that `addButton` made or that was given the `buttonHandler`.
     virtual void touchEvent(Button& /*sender*/, TouchPhase /*phase*/) {}
+    Button::Callback buttonHandler();
     Ref<Button> addButton(Node& parent, const std::string& image, Vec2 position, int z);
 
     float _fScaleSize = 1;  ///< The game manager's layout scale.

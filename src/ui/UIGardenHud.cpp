@@ -42,8 +42,7 @@ Vec2 UIGardenHud::playButtonPlace() {
 
 void UIGardenHud::init_Make_EventUI() {
     if (_eventIcon || !isChristmas() || gameManager().getGamePlayCount_All() < 1) return;
-    const auto handler = [this](Button& sender, TouchPhase phase) { touchEvent(sender, phase); };
-    _eventIcon = add(make<EventButton>(handler), {visibleArea().right() - 70, visibleArea().top() - 170}, 4);
+    _eventIcon = add(make<EventButton>(buttonHandler()), {visibleArea().right() - 70, visibleArea().top() - 170}, 4);
     _eventIcon->setScale(_fScaleSize);
 }
 

@@ -52,8 +52,7 @@ void UIMainHud::makeLeaves() {
 
 void UIMainHud::init_Event() {
     if (_eventButton || !isChristmas()) return;
-    const auto handler = [this](Button& sender, TouchPhase phase) { touchEvent(sender, phase); };
-    _eventButton = add(make<EventButton>(handler), {visibleArea().right() - 75, visibleArea().top() - 210}, 4);
+    _eventButton = add(make<EventButton>(buttonHandler()), {visibleArea().right() - 75, visibleArea().top() - 210}, 4);
     _eventButton->setScale(_fScaleSize);
     _eventButton->setVisible(false);
 }

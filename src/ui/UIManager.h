@@ -62,8 +62,8 @@ enum PanelType : int {
 /// What `UIManager::Show_Hud_Refresh_UI` refreshes.
 enum HudRefresh : int { HUD_REFRESH_BOTTOM_STRIP = 0, HUD_REFRESH_NEW_BEST = 1 };
 
-/// Creates and layers every window, applies the rules of the back key, and is the one door through which windows
-/// and panels are opened. A call for a window that does not exist yet does nothing.
+/// Owns and layers the windows, opens and closes them for the rest of the game, and decides what the back key
+/// does. A call for a window that does not exist yet does nothing.
 class UIManager : public Node {
     PROPERTY(Ref<petaloom::UIMainHud>, UIMainHudWnd, nullptr);
     PROPERTY(Ref<petaloom::UITitle>, UITitle, nullptr);
@@ -90,7 +90,7 @@ public:
     // The back key (UIManagerInput.cpp)
     /// Returns whether a window used the key.
     bool getPossible_ChildUIOpen_forBackButton();
-    /// Whether a modal panel or window is up.
+    /// Whether something is showing that the back key may not simply hide.
     bool IsPopupTouched() const;
     void AllVisibleControll_PopupUIs(bool unused);
 

@@ -26,7 +26,7 @@ bool UINewBlock::UITouchBegan(const Touch& touch) {
 void UINewBlock::Make_UI() {
     _bUIMade = true;
     const Vec2 centre = visibleArea().centre();
-    add(makeDimmerButton(195, [this](Button& sender, TouchPhase phase) { touchEvent(sender, phase); }), centre);
+    add(makeDimmerButton(195, buttonHandler()), centre);
     _board = add(Sprite::create("NewUI/celebration_board.png"), centre, 1);
     _ring = add(Sprite::create("NewUI/ico_daily_01.png"), flowerPosition(), 2);
     _ring->run(forever(rotateBy(1, 90)));

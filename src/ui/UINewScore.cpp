@@ -41,7 +41,7 @@ UINewScore::UINewScore() {
 
 void UINewScore::Make_UI() {
     if (std::exchange(_bUIMade, true)) return;
-    add(makeDimmerButton(155, [this](Button& sender, TouchPhase phase) { touchEvent(sender, phase); }), aboveCentre(0));
+    add(makeDimmerButton(155, buttonHandler()), aboveCentre(0));
     _trophyShadow = add(Sprite::create("UI/best_trophy_down.png"), aboveCentre(-50), 1);
     _laurel = add(Sprite::create("UI/best_laurel.png"), aboveCentre(-50), 2);
     _trophy = add(Sprite::create("UI/best_trophy.png"), aboveCentre(-50), 3);

@@ -118,9 +118,9 @@ void UIQuest::Make_UI() {
     const int slots = slotCount();
     const int height = (slots + kSpareRows) * kRowPitch;
     const auto list = _panel->add(make<ScrollView>(Size{720, 1400}, height), {0, -300}, 2);
-    const auto handler = [this](Button& sender, TouchPhase phase) { touchEvent(sender, phase); };
     for (int slot = 0; slot < slots; ++slot) {
-        const auto row = list->inner().add(make<UIQuestItem>(handler), {360, height - (slot + 1) * kRowPitch + 70}, 1);
+        const auto row =
+            list->inner().add(make<UIQuestItem>(buttonHandler()), {360, height - (slot + 1) * kRowPitch + 70}, 1);
         if (const QuestInfoData* step = currentStep(slot)) {
             row->showStep(*step);
             _rows.push_back(row);

@@ -62,10 +62,9 @@ void UISelectBlock::Make_UI() {
     _list = _board->add(make<ScrollView>(Size{127, 850}, kBlockSkinCount * kRowPitch),
                         {_board->getContentCentre().x - 64, 20}, 2);
 
-    const auto handler = [this](Button& sender, TouchPhase phase) { touchEvent(sender, phase); };
     for (int skin = kBlockSkinCount; skin >= 1; --skin) {
         const Vec2 position{59, (kBlockSkinCount - skin) * kRowPitch + 70};
-        _rows.push_back(_list->inner().add(make<UIBlockItem>(skin, handler), position, 1));
+        _rows.push_back(_list->inner().add(make<UIBlockItem>(skin, buttonHandler()), position, 1));
         _rows.back()->addDetails(needsLock(skin));
     }
     _list->scrollToTop(2);

@@ -67,7 +67,7 @@ void UIPopup::showOptions(bool garden) {
     setting_Option_UI_NoneAction();
 }
 
-/// Each pair shows the button that switches its sound the other way.
+/// The buttons are named for what they do, so `musicOn` shows in the silence.
 void UIPopup::setting_Option_UI_NoneAction() {
     const bool musicIsOff = store().getBool(keys::kMusicOff);
     const bool effectsAreOff = store().getBool(keys::kEffectsOff);
