@@ -13,7 +13,6 @@ constexpr const char* kAllOpenReportedKey = "ObjectEndingUser_1";
 constexpr std::size_t kBlockSkinDigits = 30;
 constexpr std::size_t kObjectSkinDigits = 128;
 constexpr const char* kFirstBlockSkins = "2022";
-constexpr int kLastGardenObject = 8;
 
 bool holds(const std::string& record, int index) {
     return index >= 0 && index < std::ssize(record);

@@ -23,6 +23,10 @@ enum SKIN_CODE : int { SKIN_CODE_LOCKED = 0, SKIN_CODE_NORMAL = 1, SKIN_CODE_ADS
 
 /// The block skins that have art; the record has room for more.
 constexpr int kBlockSkinCount = 14;
+/// The block skin, counted from 0, that a finished garden page wins.
+constexpr int kGardenPrizeSkin = 8;
+/// The last object of the garden's first page, counted from 0.
+constexpr int kLastGardenObject = 8;
 
 constexpr const char* kBackgroundImage = "Quadrivo/bg.png";
 constexpr const char* kGardenMusic = "sound/bg.wav";

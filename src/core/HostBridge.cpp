@@ -1,4 +1,4 @@
-// What the game asks of its host. A method that the host lacks is skipped.
+// What the game asks of its host. The game carries on whether or not the host can do it.
 
 #include <array>
 #include <numeric>

@@ -6,9 +6,9 @@
 /// in the next frame.
 namespace petaloom::callbacks {
 
-/// The argument of the host's `ShowADs` that asks for a reward video.
+/// The one kind of advert that the game ever passes to `ShowADs`.
 constexpr int AD_KIND_REWARD_VIDEO = 7;
-/// The only result of `RewardTypeCall` that pays.
+/// What `RewardTypeCall` reports for a video watched to its end.
 constexpr int AD_RESULT_REWARDED = 3;
 
 /// The answer to `getLocaleInfo`, given from inside that call.

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/HostCallbacks.h"
 #include "ui/RewardEffects.h"
+#include "ui/UIGardenHud.h"
 #include "ui/UIManager.h"
 
 namespace petaloom {
@@ -77,10 +78,8 @@ void GameManager::Buy_Item_Action_Play(int item, int count) {
     if (_pPlayTetris) {
         _pPlayTetris->Buy_Item_Action(static_cast<BuyItemType>(item), count);
     } else if ((item >= BUY_ITEM_SAW_VERTICAL && item <= BUY_ITEM_BLOCK_RESET) || item == GIFT_ITEM_FULL_GAUGE) {
-        const Rect& area = visibleArea();
-        const Vec2 playButton{area.right() - 100, area.bottom() + 180};
-        const auto icon =
-            flyItem(*this, itemIcon(static_cast<BuyItemType>(item)), area.centre(), playButton, count, [] {});
+        const auto icon = flyItem(*this, itemIcon(static_cast<BuyItemType>(item)), visibleArea().centre(),
+                                  UIGardenHud::playButtonPlace(), count, [] {});
         icon->add(Sprite::create("NewUI/eff_bomb11.png"), icon->getContentCentre(), -1)->setScale(0.4f);
     }
 }

@@ -10,7 +10,7 @@ namespace petaloom {
 struct CipherSettings {
     std::string aesKey;         ///< 16 bytes.
     std::string chainingBlock;  ///< 16 bytes or none; codebook mode chains nothing, so it changes no output.
-    std::string Key;            ///< The XOR table: 20 bytes, of which the first 10 are used.
+    std::string Key;            ///< The XOR table. Only ten of its 20 bytes matter.
 
     /// From PETALOOM_CIPHER_KEY, PETALOOM_CIPHER_CHAIN and PETALOOM_CIPHER_XOR.
     static CipherSettings fromEnvironment();

@@ -95,7 +95,7 @@ enum QuestType : int {
     QUEST_TYPE_COUNT = 30,
 };
 
-/// The `RewardType` that pays coins; any other is the 1-based number of a block skin.
+/// As a `RewardType`, means coins. Other values name a block skin, counted from 1.
 constexpr int QUEST_REWARD_COINS = 100;
 
 /// One step of a mission.

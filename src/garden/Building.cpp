@@ -7,14 +7,12 @@
 namespace petaloom {
 namespace {
 
-/// The block skin that a finished page awards, counted from 0.
-constexpr int kPrizeSkin = 8;
 constexpr int kZBurst = 10000;
 
 void awardPrizeSkin() {
     GameManager& game = gameManager();
-    if (game.GetBlockInfo_Used(kPrizeSkin) != BLOCK_SKIN_IN_USE) {
-        game.SaveBlockData_At_BlockIndex(kPrizeSkin, BLOCK_SKIN_OWNED);
+    if (game.GetBlockInfo_Used(kGardenPrizeSkin) != BLOCK_SKIN_IN_USE) {
+        game.SaveBlockData_At_BlockIndex(kGardenPrizeSkin, BLOCK_SKIN_OWNED);
     }
     uiManager().run(after(7, [] { uiManager().Delay_Get_Block_for_ObjectOpen(); }));
 }

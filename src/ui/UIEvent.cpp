@@ -5,7 +5,6 @@
 #include "core/Counts.h"
 #include "core/GameManager.h"
 #include "ui/EventStatus.h"
-#include "ui/UIGardenHud.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
 
@@ -49,12 +48,10 @@ void UIEvent::Make_UI() {
     const EventInfo* event = tables().runningEvent();
     if (!event) return;
 
-    _dimmer = add(makeDimmer(155), visibleArea().centre());
-    // A button that does nothing, so that a tap on the board cannot buy the plot that it hides.
-    _board = add(make<Button>(), visibleArea().centre(), 1);
-    _board->setPressedZoom(false);
-    const bool festive = isChristmas() && _board->setImage("event/Christmas/UI/event_popup.png");
-    if (!festive) _board->setImage("UI/board_popup_option.png");
+    // It swallows touches, or a stray tap would buy a plot or press a button behind the window.
+    _dimmer = add(makeDimmerButton(155, {}), visibleArea().centre());
+    const auto festive = isChristmas() ? Sprite::create("event/Christmas/UI/event_popup.png") : nullptr;
+    _board = add(festive ? festive : Sprite::create("UI/board_popup_option.png"), visibleArea().centre(), 1);
     _board->setScale(_fScaleSize);
     const Vec2 centre = _board->getContentCentre();
 
@@ -144,8 +141,7 @@ void UIEvent::touchEvent(Button& sender, TouchPhase phase) {
     } else if (_claimLabel->isVisible()) {
         if (!_claiming) get_Reward_spineAction();
     } else {
-        const auto gardenHud = uiManager().getUIGardenHud();
-        if (gardenHud && gardenHud->isVisible()) gameManager().Make_Game_Mode(GAME_MODE_PUZZLE);
+        if (uiManager().isGardenHudUp()) gameManager().Make_Game_Mode(GAME_MODE_PUZZLE);
         close();
     }
 }

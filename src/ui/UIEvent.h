@@ -29,8 +29,8 @@ private:
     void Delay_Spine_Action();
     void Delay_Spine_Action2();
 
-    Ref<Sprite> _dimmer;
-    Ref<Button> _board;
+    Ref<Button> _dimmer;
+    Ref<Sprite> _board;
     Ref<Button> _closeButton;
     Ref<Label> _timeLabel;
     Ref<Label> _claimLabel;

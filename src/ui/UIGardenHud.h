@@ -18,6 +18,8 @@ class UIGardenHud : public UIBase {
 public:
     bool UITouchBegan(const Touch&) override { return false; }
 
+    static Vec2 playButtonPlace();
+
     void setShow_GardenHud(bool show);
     /// Refreshes the marker of a mission that can be claimed.
     void setting_GardenUI_Infomation();
@@ -63,7 +65,6 @@ private:
     void Object_Change_Controll(bool second);
     void markSkin(int skin);
     int skinCode() const;
-    static Vec2 playButtonPlace();
 
     void GetCoinAction_End() { startTick(); }
     void Delay_Spine_Action();

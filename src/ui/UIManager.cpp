@@ -15,9 +15,6 @@
 namespace petaloom {
 namespace {
 
-/// The block skin, counted from 0, that a finished garden page wins.
-constexpr int kGardenPrizeSkin = 8;
-
 template <class Window>
 void createWindow(Node& manager, Ref<Window>& window, int z) {
     window = make<Window>();
@@ -162,6 +159,10 @@ void UIManager::UIShow_UIRetry_rewardvideo_End() {
 }
 
 // The garden
+
+bool UIManager::isGardenHudUp() const {
+    return isUp(UIGardenHud);
+}
 
 bool UIManager::getIsGardenObjectInfoUI_On() const {
     return UIGardenHud && UIGardenHud->getIsPlayUI();

@@ -118,6 +118,7 @@ public:
     void UIShow_UIRetry_rewardvideo_End();
 
     // The garden
+    bool isGardenHudUp() const;
     /// Despite its name, false while an object's skin panel is open.
     bool getIsGardenObjectInfoUI_On() const;
     void UIControll_GardenUI(bool normal);

@@ -1,7 +1,6 @@
 #include "ui/UINewBlock.h"
 
 #include "core/GameManager.h"
-#include "ui/UIGardenHud.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
 
@@ -98,8 +97,7 @@ void UINewBlock::touchEvent(Button&, TouchPhase phase) {
 }
 
 void UINewBlock::close() {
-    const auto gardenHud = uiManager().getUIGardenHud();
-    if (!gameManager().getIsTutorial_2() && gardenHud && gardenHud->isVisible()) {
+    if (!gameManager().getIsTutorial_2() && uiManager().isGardenHudUp()) {
         const Vec2 blockSkinButton{visibleArea().left() + 70, visibleArea().top() - 165};
         gameManager().Make_tutorial_view(true, {80, 80}, blockSkinButton, 0.5f, HAND_TAP_FROM_RIGHT);
         gameManager().setIsTutorial_2_Action(true);

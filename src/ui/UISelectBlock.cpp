@@ -13,9 +13,6 @@ namespace {
 
 constexpr int kRowPitch = 145;
 constexpr int kLastFreeSkin = 3;
-/// The prize for building this many garden objects.
-constexpr int kGardenSkin = 9;
-constexpr int kObjectsForGardenSkin = 9;
 
 /// A piece of the lock that bursts.
 constexpr struct {
@@ -37,7 +34,7 @@ Vec2 hiddenPosition() {
 }
 
 bool needsLock(int skin) {
-    if (skin == kGardenSkin) return gameManager().getUserData_Current_MapClearIndex() < kObjectsForGardenSkin;
+    if (skin == kGardenPrizeSkin + 1) return gameManager().getUserData_Current_MapClearIndex() <= kLastGardenObject;
     const auto missions = uiManager().getUIQuest();
     return skin > kLastFreeSkin && !(missions && missions->IsQuestClear_at_BlockIndex(skin));
 }

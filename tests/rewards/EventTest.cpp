@@ -74,13 +74,15 @@ TEST(Event, ClearedLinesFillTheGaugeAndAClaimOutlastsItsWindow) {
     EXPECT_EQ(savedSkin(game, 14), BLOCK_SKIN_IN_USE);
 }
 
-TEST(Event, ATapOnItsBoardBuysNothingInTheGardenBehind) {
+TEST(Event, NoTapReachesTheGardenBehindItsWindow) {
     rig::Setup setup = atChristmas(0);
     setup.save.insert({{"UserSaveMapData", "1"}, {"UserCoins1", 500}});
     auto game = Game::inGarden(setup);
     openEvent(game);
     buildNextObject(game);
     EXPECT_EQ(game.coins(), 500);
+    game.tapImage("NewUI/mission.png");
+    EXPECT_FALSE(uiManager().IsShow_QuestUI());
 }
 
 TEST(Event, RunsOverTheNewYearAndEndsOnItsLastSecond) {
