@@ -27,16 +27,6 @@ SDL_BlendMode blending(SDL_BlendFactor source, SDL_BlendFactor screen) {
     return SDL_ComposeCustomBlendMode(source, screen, SDL_BLENDOPERATION_ADD, source, screen, SDL_BLENDOPERATION_ADD);
 }
 
-SDL_BlendMode blendingFor(const DrawList::Batch& batch, std::span<const Vertex> vertices) {
-    if (batch.blend == BlendMode::Add) return blending(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE);
-    if (batch.blend == BlendMode::AddSquared) return blending(SDL_BLENDFACTOR_SRC_COLOR, SDL_BLENDFACTOR_ONE);
-
-    // Backgrounds cover every pixel, and a software rasteriser is much quicker when it need not read the screen.
-    const bool covers = static_cast<const SdlTexture*>(batch.texture)->opaque &&
-                        std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
-    return covers ? SDL_BLENDMODE_NONE : blending(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
-}
-
 Image premultiplied(const SDL_Surface& rgba) {
     const auto* bytes = static_cast<const std::uint8_t*>(rgba.pixels);
     Image image{rgba.w, rgba.h, {bytes, bytes + std::size_t{4} * rgba.w * rgba.h}};
@@ -56,6 +46,17 @@ int rounded(float value) {
 
 SDL_Texture* sdlTexture(const Texture& texture) {
     return static_cast<const SdlTexture&>(texture).handle.get();
+}
+
+SDL_BlendMode sdlBlendMode(const DrawList& list, const DrawList::Batch& batch) {
+    if (batch.blend == BlendMode::Add) return blending(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE);
+    if (batch.blend == BlendMode::AddSquared) return blending(SDL_BLENDFACTOR_SRC_COLOR, SDL_BLENDFACTOR_ONE);
+
+    // Backgrounds cover every pixel, and a software rasteriser is much quicker when it need not read the screen.
+    const auto vertices = std::span(list.vertices).subspan(batch.firstVertex, batch.vertexCount);
+    const bool covers = static_cast<const SdlTexture*>(batch.texture)->opaque &&
+                        std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
+    return covers ? SDL_BLENDMODE_NONE : blending(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
 }
 
 SdlRenderer::SdlRenderer(SDL_Window* window, Size screen)
@@ -101,10 +102,9 @@ void SdlRenderer::draw(const DrawList& list) {
     for (const auto& batch : list.batches) {
         if (batch.clip != clip) setClip(clip = batch.clip, scale);
 
-        const auto vertices = std::span(list.vertices).subspan(batch.firstVertex, batch.vertexCount);
-        const Vertex& first = vertices.front();
+        const Vertex& first = list.vertices[batch.firstVertex];
         SDL_Texture* texture = sdlTexture(*batch.texture);
-        SDL_SetTextureBlendMode(texture, blendingFor(batch, vertices));
+        SDL_SetTextureBlendMode(texture, sdlBlendMode(list, batch));
         static_assert(sizeof(Color) == sizeof(SDL_Color));
         SDL_RenderGeometryRaw(sdl(), texture, &first.position.x, sizeof(Vertex),
                               reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,

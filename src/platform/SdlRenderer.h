@@ -36,5 +36,7 @@ private:
 
 /// The SDL texture behind one that an `SdlRenderer` made.
 SDL_Texture* sdlTexture(const engine::Texture& texture);
+/// How SDL is to blend a batch of the list.
+SDL_BlendMode sdlBlendMode(const engine::DrawList& list, const engine::DrawList::Batch& batch);
 
 }  // namespace platform

@@ -30,9 +30,6 @@ constexpr Vec2 kBlockReset{290, -303};
 /// Only the single fits.
 inline const BoardPicture kChequered = {".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.",
                                         ".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#."};
-/// The big square on (2, 2) clears six lines, and with them the board.
-inline const BoardPicture kCross = {"..###...", "..###...", "..###...", "##...###",
-                                    "##...###", "##...###", "..###...", "..###..."};
 
 inline PlayTetris& puzzle() {
     return *gameManager().board();

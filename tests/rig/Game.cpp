@@ -92,7 +92,7 @@ void Game::restart() {
     const bool wasFailing = std::exchange(save.failing, true);
     director.reset();
     save.failing = wasFailing;
-    boot(setup.screen, setup.renderer, setup.typesetter);
+    boot(setup.screen, setup.renderer, setup.typesetter, setup.audioDevice);
     _app.start();
     step();
 }

@@ -27,6 +27,10 @@ constexpr int kUprightThree = 2;
 constexpr int kLyingThree = 3;
 constexpr int kSingle = 4;
 
+/// The big square on (2, 2) clears six lines, and with them the board.
+inline const BoardPicture kCross = {"..###...", "..###...", "..###...", "##...###",
+                                    "##...###", "##...###", "..###...", "..###..."};
+
 /// The phone and the save that a game starts on.
 struct Setup {
     StoredValues save{};
@@ -38,6 +42,7 @@ struct Setup {
     std::set<std::string> missingHostMethods{};
     Renderer* renderer = nullptr;
     Typesetter* typesetter = nullptr;
+    AudioDevice* audioDevice = nullptr;
 };
 
 /// The save of a player who is through every tutorial, with `changes` on top.

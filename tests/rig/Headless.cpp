@@ -114,9 +114,9 @@ std::int64_t localDate(int year, int month, int day, int hour, int minute, int s
     return epochSecondsOf(fields);
 }
 
-void Headless::boot(Size screen, Renderer* realRenderer, Typesetter* realTypesetter) {
+void Headless::boot(Size screen, Renderer* realRenderer, Typesetter* realTypesetter, AudioDevice* realAudio) {
     director.emplace(Services{realRenderer ? *realRenderer : renderer, realTypesetter ? *realTypesetter : typesetter,
-                              audio, save, files, clock, host},
+                              realAudio ? *realAudio : audio, save, files, clock, host},
                      screen);
 }
 

@@ -112,7 +112,8 @@ public:
     explicit Headless(std::string assetsFolder = "") : files(std::move(assetsFolder)) {}
 
     /// Replaces the director; the services, and so the save, stay. A benchmark passes real ones to draw with.
-    void boot(Size screen, Renderer* realRenderer = nullptr, Typesetter* realTypesetter = nullptr);
+    void boot(Size screen, Renderer* realRenderer = nullptr, Typesetter* realTypesetter = nullptr,
+              AudioDevice* realAudio = nullptr);
 
     void step(float seconds = kFrame);
     /// In frames of 1/60 s.

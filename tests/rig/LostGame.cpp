@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "ui/popup/UIPopup.h"
+
 namespace rig {
 
 Setup nearlyLost(int score, StoredValues save) {
@@ -18,6 +20,13 @@ void loseGame(Game& game) {
 void finishGame(Game& game) {
     loseGame(game);
     if (!game.waitUntil([] { return shownPanel() != PANEL_NONE; })) throw std::runtime_error("no result comes");
+}
+
+bool pressOnToResult(Game& game) {
+    for (const char* obstacle : {"UI/best_trophy.png", "UI/btn_google_achieve0001.png"}) {
+        if (game.shows(obstacle)) game.tapImage(obstacle);
+    }
+    return shownPanel() == PANEL_RESULT && !uiManager().getUIPopup()->get_bIsGameOverAction();
 }
 
 PatchedFiles::Patches shortRewardTable() {

@@ -16,6 +16,8 @@ Setup nearlyLost(int score, StoredValues save = {});
 void loseGame(Game& game);
 /// Also lets the offer run out, and waits for the popup.
 void finishGame(Game& game);
+/// Taps away the trophy or the review request, if one is up. Returns whether the result shows and has paid its coins.
+bool pressOnToResult(Game& game);
 
 /// Reward levels that pay 5 coins at 100 points, 10 more at 300 and 20 more at 1000, where they end.
 PatchedFiles::Patches shortRewardTable();

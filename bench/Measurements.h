@@ -1,0 +1,36 @@
+#pragma once
+
+// The benchmark's three parts. Each prints its figures as `name value` lines.
+
+#include "Gauges.h"
+#include "platform/OpenAlDevice.h"
+#include "platform/PangoTypesetter.h"
+#include "platform/Window.h"
+#include "rig/Game.h"
+
+namespace bench {
+
+/// The real window, text and sound, for games on the rig.
+struct Devices {
+    rig::Setup attachedTo(rig::Setup setup) {
+        setup.renderer = &window.renderer();
+        setup.typesetter = &typesetter;
+        setup.audioDevice = &audio;
+        return setup;
+    }
+
+    platform::PangoTypesetter typesetter{"en"};
+    platform::Window window{petaloom::AppDelegate().surface(), engine::Size{kWidth, kHeight}};
+    platform::OpenAlDevice audio;
+};
+
+/// The time to the first frame, and the frame loop's pace.
+void measureStart();
+/// The resident memory of a bare SDL window.
+double bareWindowMegabytes();
+/// The time that frames take in four scenes.
+void measureFrames(Devices& devices);
+/// The memory that this process takes over many games and visits to the garden.
+void measureMemory(Devices& devices);
+
+}  // namespace bench
