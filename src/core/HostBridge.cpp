@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kReminderCount = 10;
 constexpr int kTextFirstReminder = 1;
-constexpr int kTextReminderTitle = 12;
 constexpr int kReminderHour = 17;
 constexpr int kResumeGraceSeconds = 5;
 
@@ -94,7 +93,7 @@ void GameManager::fnNotificationSetting() {
     const std::int64_t first = now + (kReminderHour - local.tm_hour) * kHour - local.tm_min * kMinute;
     const auto messages = shuffledReminderTexts();
     for (int day = 0; day < kReminderCount; ++day) {
-        fnLocalNotificationSettingJNI(text(kTextReminderTitle), text(messages[day]), std::to_string(day + 1),
+        fnLocalNotificationSettingJNI(text(kTextGameName), text(messages[day]), std::to_string(day + 1),
                                       std::to_string(first + day * kDay));
     }
 }

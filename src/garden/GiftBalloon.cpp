@@ -53,7 +53,6 @@ bool MapBase::isOnBalloon(Vec2 point) const {
 
 void MapBase::claimBalloon() {
     UIManager& windows = uiManager();
-    if (windows.IsPopupTouched()) return;
     // With the skin panel open, the video would pay a skin in place of the coins.
     closeSkinPanel();
     windows.UIShow_UIPupup(true, POPUP_COINS_FOR_VIDEO);

@@ -27,6 +27,12 @@ bool isHeldByTutorial() {
     return !game.getIsTutorial_1() || spotlightDue || game.isTutorialMaskUp();
 }
 
+/// These windows let touches through. One would buy a plot behind them, or open or close a skin panel and so
+/// change what a video pays.
+bool isBehindWindow() {
+    return uiManager().IsShow_PupUpUI() || uiManager().IsShow_QuestUI();
+}
+
 }  // namespace
 
 bool MapBase::refusesTouches() const {
@@ -49,7 +55,7 @@ bool MapBase::TouchBegin_CheckPuzzle(const Touch& touch) {
 }
 
 bool MapBase::TouchMove_CheckPuzzle(const Touch& touch) {
-    if (_bTouchLock || _bBalloonTouched || isHeldByTutorial() || uiManager().IsShow_QuestUI()) return false;
+    if (_bTouchLock || _bBalloonTouched || isHeldByTutorial() || isBehindWindow()) return false;
     const float travel = visibleArea().bottom() + std::abs(_fTouchBeganY - touch.location.y);
     if (travel < kDragStart) return false;
 
@@ -62,7 +68,7 @@ bool MapBase::TouchMove_CheckPuzzle(const Touch& touch) {
 }
 
 void MapBase::TouchEnd_CheckPuzzle(const Touch& touch) {
-    if (refusesTouches()) return;
+    if (refusesTouches() || isBehindWindow()) return;
     const bool beganOnBalloon = std::exchange(_bBalloonTouched, false);
     const Vec2 point = convertFromWorld(touch.location);
     if (isOnBalloon(point)) return claimBalloon();
@@ -79,6 +85,8 @@ void MapBase::coast() {
     _fMoveDelta = std::clamp(_fMoveDelta, -kFastestStep, kFastestStep);
     const float reach = getPosition().y + kCoastedSteps * _fMoveDelta;
     const float y = reach > _fScrollTop ? visibleArea().bottom() : withinBounds(reach);
+    if (y == getPosition().y) return;
+    stopMoving();
     run(easeSineOut(moveTo(0.5f, {getPosition().x, y})), MAP_MOVE_ACTION_TAG);
 }
 

@@ -16,7 +16,6 @@ constexpr int kChristmasSkinIndex = 13;
 constexpr int kMostSawsInAGift = 4;
 
 constexpr int kTextPlay = 24;
-constexpr int kTextClaim = 99;
 constexpr int kTextGiftsOpened = 158;
 
 void giveChristmasSkin() {

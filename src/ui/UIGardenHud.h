@@ -30,7 +30,7 @@ public:
     void Setting_Object_Info(int page, int row);
     /// Slides the play button in and the panel out, or the reverse.
     void Change_UI_Mode(bool normal);
-    /// The video for the second skin has been watched.
+    /// Unlocks the second skin of the open object and puts it on.
     void ChangeObject_after_ShowAds();
 
     // Rewards (GardenRewards.cpp)

@@ -95,6 +95,22 @@ TEST(Paying, OnlyTheFirstObjectGoesAheadWithTooFewCoins) {
     }
 }
 
+TEST(Paying, TapOnAWindowBuysNothingBehindIt) {
+    auto game = Game::inGarden(testGarden(""));
+    game.tapImage("NewUI/configuration.png");
+    game.wait(1.1f);
+    game.tap(plotPoint(0) - Vec2{110, 0});
+    ASSERT_EQ(uiManager().getPopupUI_Type_Index(), PANEL_GARDEN_OPTIONS);
+    EXPECT_EQ(game.coins(), 1000);
+
+    uiManager().UIShow_UIPupup(false, POPUP_GARDEN_OPTIONS);
+    game.tapImage("NewUI/mission.png");
+    game.wait(1);
+    map().setPosition({0, 1200 - plotPoint(0).y});  // Behind the heading; the list takes its own touches.
+    game.tap(plotPoint(0));
+    EXPECT_EQ(game.coins(), 1000);
+}
+
 TEST(Paying, NoFrameStoresThePriceWithoutTheProgress) {
     auto game = Game::inGarden(testGarden("22"));
     const std::map<std::string, int> coinsAt{{"22", 1000}, {"221", 1000 - kPrice}, {"222", 1000 - 2 * kPrice}};

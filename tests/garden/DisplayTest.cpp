@@ -59,7 +59,7 @@ TEST(GardenButtons, PendingBlockSkinTutorialLetsOnlyItsButtonAnswer) {
     gameManager().setIsTutorial_2_Action(true);
     for (const char* button : {kPlayButton, "NewUI/configuration.png", "NewUI/mission.png"}) game.tapImage(button);
     EXPECT_EQ(gameManager().getGameMode(), GAME_MODE_GARDEN);
-    EXPECT_FALSE(uiManager().IsPopupTouched());
+    EXPECT_FALSE(uiManager().IsShow_PupUpUI() || uiManager().IsShow_QuestUI());
     game.tapImage("NewUI/block_change.png");
     EXPECT_TRUE(uiManager().IsShow_SelectBlockUI());
 }
@@ -101,6 +101,8 @@ TEST(SkinPanel, VideoUnlocksTheSecondSkinForGood) {
     EXPECT_EQ(lockDigit(), '0');
 
     game.wait(1.1f);
+    game.tap({650, 900});  // Neither of these may close the skin panel behind the question.
+    dragBy(game, -200);
     game.tapImage("UI/btn_small_01.png");
     game.finishVideo();
     game.wait(1);

@@ -68,6 +68,17 @@ TEST(Scrolling, DragTakesOverFromAGlide) {
     EXPECT_NEAR(map().getPosition().y, letGo, 0.1f);
 }
 
+TEST(Scrolling, CoastingTakesOverFromAGlide) {
+    auto game = Game::inGarden(testGarden(kAllBuilt));
+    jumpToPage(game, 1);
+    game.press({650, 400});
+    for (const int y : {500, 600, 700}) game.moveFinger({650, y});
+    map().glideTo(0, 0, 0.5f);
+    game.release({650, 700});
+    game.wait(1);
+    EXPECT_LE(map().getPosition().y, 0);
+}
+
 class Bounds : public OnEveryScreen {};
 INSTANTIATE_TEST_SUITE_P(Scrolling, Bounds,
                          testing::Values(kPhone, kLongPhone, kTablet, Size{720, 1240}, Size{700, 1280}), screenName);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <map>
 
 #include "host/desktop/Locale.h"
 
@@ -16,18 +17,17 @@ Options parse(std::vector<const char*> arguments) {
 }
 
 TEST(Locale, BecomesTheGamesLanguageCode) {
-    for (const auto& [locale, code] : std::initializer_list<std::pair<const char*, const char*>>{{"pt_BR.UTF-8", "pt"},
-                                                                                                 {"de@euro", "de"},
-                                                                                                 {"KO", "ko"},
-                                                                                                 {"zh_CN.UTF-8", "zh"},
-                                                                                                 {"zh-Hans-HK", "zh"},
-                                                                                                 {"zh_TW.UTF-8", "zt"},
-                                                                                                 {"zh_HK", "zt"},
-                                                                                                 {"zh-Hant", "zt"},
-                                                                                                 {"zt", "zt"},
-                                                                                                 {"kok_IN", "kok"},
-                                                                                                 {"", ""}}) {
-        EXPECT_EQ(gameLanguage(locale), code) << locale;
+    const std::map<std::string, std::vector<std::string>> localesOf{
+        {"pt", {"pt_BR.UTF-8"}},
+        {"de", {"de@euro"}},
+        {"ko", {"KO"}},
+        {"zh", {"zh_CN.UTF-8", "zh-Hans-HK"}},
+        {"zt", {"zh_TW.UTF-8", "zh_HK", "zh-Hant", "zt"}},
+        {"kok", {"kok_IN"}},
+        {"", {""}},
+    };
+    for (const auto& [code, locales] : localesOf) {
+        for (const auto& locale : locales) EXPECT_EQ(gameLanguage(locale), code) << locale;
     }
 }
 

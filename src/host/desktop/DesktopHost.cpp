@@ -10,11 +10,6 @@
 namespace petaloom::desktop {
 namespace {
 
-constexpr int kTextGameName = 12;
-constexpr int kTextLeaderboard = 19;
-constexpr int kTextAchievements = 20;
-constexpr int kTextBestScore = 40;
-
 /// The profile's entry in the save for a leaderboard or an achievement.
 std::string profileKey(const std::string& id) {
     return "Profile." + id;

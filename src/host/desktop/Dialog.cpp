@@ -11,7 +11,6 @@ namespace petaloom::desktop {
 namespace {
 
 constexpr int kAboveTheGame = 1'000'000;
-constexpr int kTextOk = 13;
 
 constexpr float kCardWidth = 560;
 constexpr float kPadding = 36;

@@ -11,15 +11,13 @@ namespace {
 constexpr int kTextPlayGames = 15;
 constexpr int kTextPlayGamesTitle = 17;
 constexpr int kTextStatusAtFirst = 18;
-constexpr int kTextLeaderboard = 19;
-constexpr int kTextAchievements = 20;
 constexpr int kTextExitTitle = 21;
 constexpr int kTextExitQuestion = 22;
 constexpr int kTextExit = 23;
 constexpr int kTextKeepPlaying = 24;
 constexpr int kTextSignOut = 35;
 constexpr int kTextSignIn = 36;
-constexpr int kTextOk = 46;
+constexpr int kTextOptionsOk = 46;
 
 constexpr Vec2 kTitleOffset{0, 200};
 const TextStyle kTitleStyle{.size = 60, .color = kCream, .room = {400, 0}};
@@ -48,7 +46,7 @@ void UIPopup::makeOptionsPanel() {
     _options.home = addPanelButton(panel, "NewUI/btn_home.png", {-142, kButtonRow});
     _options.play = addPanelButton(panel, "UI/btn_play_small.png", {66, kButtonRow});
     _options.ok = addPanelButton(panel, "UI/btn_google_signin0001.png", {0, kButtonRow});
-    addCaption(*_options.ok, text(kTextOk), {.size = 44, .room = {340, 0}});
+    addCaption(*_options.ok, text(kTextOptionsOk), {.size = 44, .room = {340, 0}});
 }
 
 void UIPopup::setShow_Option(bool show) {

@@ -8,13 +8,11 @@
 namespace petaloom {
 namespace {
 
-constexpr int kTextOk = 13;
 constexpr int kTextNotEnoughCoins = 44;
 constexpr int kTextEarnCoins = 45;
 constexpr int kTextNewBlock = 90;
 constexpr int kTextFirstObjectBuilt = 91;
 constexpr int kTextAskVideo = 92;
-constexpr int kTextWatchVideo = 93;
 constexpr int kTextFirstWaterCan = 95;
 constexpr int kTextFirstRotation = 161;
 constexpr int kTextTryIt = 162;

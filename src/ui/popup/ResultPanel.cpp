@@ -11,7 +11,6 @@ namespace petaloom {
 namespace {
 
 constexpr int kTextScore = 14;
-constexpr int kTextBestScore = 40;
 
 constexpr const char* kTick = "tick";
 constexpr float kCountUpFrames = 60;

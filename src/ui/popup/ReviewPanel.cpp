@@ -9,7 +9,6 @@ namespace petaloom {
 namespace {
 
 constexpr int kTextTitle = 25;
-constexpr int kTextLater = 26;
 constexpr int kTextPrompt = 27;
 constexpr int kTextFollowUp = 28;
 constexpr int kTextFirstAnswer = 29;

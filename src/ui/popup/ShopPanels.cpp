@@ -7,9 +7,6 @@
 namespace petaloom {
 namespace {
 
-constexpr int kTextLater = 26;
-constexpr int kTextWatchVideo = 93;
-constexpr int kTextClaim = 99;
 constexpr int kTextHorizontalSaw = 100;
 constexpr int kTextVerticalSaw = 101;
 constexpr int kTextBuy = 102;

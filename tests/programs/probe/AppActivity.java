@@ -44,7 +44,8 @@ public final class AppActivity {
         hand(subjects, subject);
     }
 
-    static void FirebaseAnalyticsSendLog(String event, String name, String value, String a, String b, String c, String d) {
+    static void FirebaseAnalyticsSendLog(
+            String event, String name, String value, String a, String b, String c, String d) {
         if (event.equals("Reward_Video")) hand(rewards, value);
     }
 
