@@ -4,7 +4,7 @@ from string import ascii_lowercase
 
 from kit import flowers, plants, svg
 from kit.assets import enlarged, picture
-from kit.palette import DEEP_LEAF, FIR, LEAF
+from kit.palette import DEEP_LEAF, FIR, LEAF, YOUNG_LEAF
 
 BLOCK_SIZE = 88
 FLOWER_SIZE = 80
@@ -13,9 +13,10 @@ IN_TRAY = "b"
 TURNS = {IN_TRAY: 0, "c": 0, "d": 17, "e": -14}
 
 
-def _rosette(name, turn):
+def _rosette(name, turn, sunlight):
     """Leaves that fill the tile to its corners, so that neighbouring blocks read as one piece."""
     form, tones = ("holly", FIR) if name == "poinsettia" else ("leaf", LEAF)
+    tones = tones.mixed(YOUNG_LEAF.light, sunlight)
     return svg.join(svg.box(78, 78, DEEP_LEAF.dark, 18),
                     svg.around(plants.leaf(47, 32, DEEP_LEAF.mixed(tones.base, 0.35)), 8, 22.5),
                     svg.around(svg.place(plants.leaf(38, 34, tones, form), y=-21), 4, 45 + turn * 0.15))
@@ -29,9 +30,10 @@ def _dew(x, y):
 
 def block(name, variant="c"):
     turn = TURNS[variant]
-    # In the tray the blocks overlap, so there the leaves draw back from their neighbours' buds.
-    spread, radius = (0.84, 35) if variant == IN_TRAY else (1, 37.5)
-    return svg.join(svg.place(_rosette(name, turn), scale=spread), variant == "d" and _dew(-31, -30),
+    # In the tray the blocks overlap, so there the leaves draw back from their neighbours' buds; and they are paler,
+    # to stand out from its dark wood.
+    spread, radius, sunlight = (0.88, 36, 0.35) if variant == IN_TRAY else (1, 37.5, 0)
+    return svg.join(svg.place(_rosette(name, turn, sunlight), scale=spread), variant == "d" and _dew(-31, -30),
                     svg.shadow(flowers.bud(name, radius, turn=turn), 2.5, 2, 0.75, colour=DEEP_LEAF.line))
 
 

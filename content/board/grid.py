@@ -2,11 +2,11 @@
 
 import random
 
-from board.ground import BED_COLOUR
 from kit import shapes, svg
 from kit.assets import Picture
 from kit.palette import GOLD, SOIL, STEEL, WOOD, channels, mix
 
+BED_COLOUR = "#36200f"
 TILE = 80
 TILES = 8
 FRAME_WIDTH = 21
@@ -47,7 +47,7 @@ def _frame():
 
 
 def _as_added_light(*painted):
-    """The game adds the square of this picture to the ground, so store the root of what the ground lacks."""
+    """The game adds the square of this picture to the soil, so store the root of what the soil lacks."""
     def transfer(settings):
         return svg.element("feComponentTransfer", (svg.element(f"feFunc{channel}", **values)
                                                    for channel, values in zip("RGB", settings)))
@@ -77,3 +77,6 @@ def assets():
     tiles = [_tile(column, row, chance) for row in range(TILES) for column in range(TILES)]
     bed = svg.Drawing(SIZE, SIZE, _as_added_light(tiles, _frame()))
     yield Picture("Quadrivo/tile_bright_all.png", bed, exact_colours=True)
+    # A little wider than the frame, which gives that its outline.
+    soil = svg.shadow(svg.box(SIZE + 4, SIZE + 4, BED_COLOUR, 18), dy=5, softness=3, opacity=0.45)
+    yield Picture("Quadrivo/tile_soil.png", svg.Drawing(SIZE + 16, SIZE + 28, soil), exact_colours=True)

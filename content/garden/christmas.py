@@ -7,6 +7,7 @@ from garden.solids import BARK, IRON, beam, board, solid
 from kit import flowers, shapes, svg
 from kit.assets import picture
 from kit.palette import BLUE, FIR, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, SNOW, WHITE, YELLOW
+from ui.props import present
 
 # Where the game puts its lights; a gate parts each string in two.
 LOWER_LIGHTS = (((-10, 200), (30, 193), (65, 200), (100, 225)),
@@ -24,18 +25,12 @@ def light_string(runs):
     return [greenery.garland([(x, y - 5) for x, y in flipped(run)], leaf_length=17, tones=FIR) for run in runs]
 
 
-def present(size, paper, ribbon):
-    bow = svg.mirrored(solid("M0,-40 C6,-60 26,-50 14,-42Z", ribbon))
-    return svg.place([solids.post(0, 0, 40, 32, paper), board(0, -34, 46, 12, paper),
-                      svg.rect(-4.5, -40, 9, 40, ribbon.base), bow], scale=size / 40)
-
-
 def trimmed_tree():
     swags = "M-52,-60 Q0,-24 56,-70 M-38,-102 Q4,-74 40,-112 M-22,-140 Q4,-122 22,-148"
     baubles = [shapes.ball(x, y, 6.5, (RED, GOLD, BLUE, RED)[index % 4]) for index, (x, y) in enumerate((
         (-56, -34), (-20, -22), (22, -24), (56, -36), (-36, -70), (4, -62), (38, -74), (-22, -104), (18, -102),
         (-2, -140)))]
-    gifts = [svg.place(present(size, paper, ribbon), x, y) for x, y, size, paper, ribbon in (
+    gifts = [svg.place(present(size * 1.25, paper, ribbon), x, y - size * 0.6) for x, y, size, paper, ribbon in (
         (-62, 14, 36, RED, GOLD), (52, 14, 32, BLUE, WHITE), (-22, 26, 27, GOLD, RED), (20, 28, 23, PURPLE, GOLD))]
     return svg.place([svg.circle(0, -90, 150, svg.haze("#ffe9a0", 0.7)), greenery.fir(200, snowy=True),
                       svg.line(swags, GOLD.dark, 5), svg.line(swags, GOLD.light, 4, stroke_dasharray="0.1 7"), baubles,

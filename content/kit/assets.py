@@ -107,6 +107,11 @@ def enlarged(original):
     return replace(original, density=2)
 
 
+def unbanded(original):
+    """The picture with all its colours, for one whose dark gradients would show steps."""
+    return replace(original, exact_colours=True)
+
+
 @dataclass
 class File:
     """A file with the given bytes, or text to be stored as UTF-8 with its line ends untouched."""

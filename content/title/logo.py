@@ -51,7 +51,7 @@ def _cloud():
 
 
 def _sky():
-    """A sunny day that hides the dug bed behind the sign and melts into the ground below it."""
+    """A sunny day behind the sign that melts into the ground below it."""
     air = svg.linear((0, "#4cb0f0", 0), (0.07, "#4cb0f0"), (0.4, "#8edcff"), (0.7, "#d8f6ff"), (0.82, "#fffbe0"),
                      (0.93, "#fffbe0", 0))
     clouds = [svg.place(_cloud(), x, y, size) for x, y, size in ((-150, -262, 0.9), (165, -300, 0.7), (-200, 190, 1.1),

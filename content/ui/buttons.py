@@ -8,7 +8,7 @@ from ui.symbols import embossed
 from ui.woodwork import raised
 
 # Deeper than the garden's colours, so that pale captions stand out.
-APPLE = Tones("#98e044", "#40a620", "#227c1a", "#124a12")
+APPLE = Tones("#8cd83c", "#32961c", "#1c7018", "#124a12")
 HONEY = Tones("#ffd45a", "#fb9a1a", "#dc660a", "#7c3204")
 OCEAN = Tones("#6cd0fa", "#2490e0", "#155cb8", "#0c3070")
 NAVY = Tones("#4aa8ec", "#1a68c4", "#124698", "#0a2558")

@@ -24,6 +24,7 @@ def missions():
     trough = shapes.slot(MISSION_BAR[0] + 8, MISSION_BAR[1] + 8, lip=woodwork.WALNUT.light)
     yield raised("NewUI/quest_01.png", 684, 144, svg.place(woodwork.framed(668, 134, 9, 28, seed=5), -1, 0),
                  svg.place(trough, 100, 1), lift=2)
+    yield raised("NewUI/quest_title.png", 440, 150, shapes.ribbon(420, 82))
     yield picture("NewUI/quest_02.png", 100, 104, svg.place(woodwork.card(96, 94, 22), y=-2))
     yield picture("NewUI/quest_03.png", *MISSION_BAR, woodwork.gauge_bar(*MISSION_BAR, MOSS))
 

@@ -1,7 +1,7 @@
 """The popup's board and what lies on it, and the pictures of the continue offer and of a new flower."""
 
 from kit import flowers, plants, shapes, svg
-from kit.assets import enlarged, picture
+from kit.assets import enlarged, picture, unbanded
 from kit.palette import CREAM, DARK_WOOD, DEEP_LEAF, GOLD, LEAF, SUNLIGHT, WOOD, YOUNG_LEAF, Tones
 from ui import garlands, props, woodwork
 from ui.letters import word
@@ -47,10 +47,11 @@ def summer_board():
 
 
 def result_card():
-    """Headings stand 130 above and 30 below the middle, their numbers 70 lower."""
+    """Headings stand 130 above and 30 below the middle, their numbers 70 lower. They are tan and need a dark tab."""
     strips = [svg.box(380, 80, CREAM.line, 26, y=y, fill_opacity=0.16) for y in (-60, 101)]
+    tabs = [svg.place(shapes.slot(290, 42, tones=DARK_WOOD, lip=CREAM.dark), y=y) for y in (-130, 30)]
     corner = svg.place([plants.fan(40, 3, 80, YOUNG_LEAF), flowers.flower("cherry", 14)], 196, -146, turn=-120)
-    return raised("UI/board_result_text.png", 480, 380, woodwork.card(456, 350, 30), strips, svg.mirrored(corner))
+    return raised("UI/board_result_text.png", 480, 380, woodwork.card(456, 350, 30), strips, tabs, svg.mirrored(corner))
 
 
 def message_hollow():
@@ -83,7 +84,8 @@ def celebration():
 
 
 def assets():
-    yield from (summer_board(), result_card(), message_hollow(), countdown_ring(), celebration())
+    yield from map(unbanded, (summer_board(), result_card(), message_hollow()))
+    yield from (countdown_ring(), celebration())
     yield picture("UI/black.png", 128, 128, svg.box(128, 128, "#000000"))
     yield picture("UI/review_star_off.png", 88, 88, svg.place(shapes.star(42, UNLIT), y=3))
     yield picture("UI/review_star_on.png", 88, 88, svg.place(shapes.star(43), y=3))

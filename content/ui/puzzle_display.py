@@ -1,7 +1,7 @@
 """What surrounds the puzzle: the score board above, the tray and the charge gauge below, the gift balloon."""
 
 from kit import flowers, shapes, svg
-from kit.assets import picture
+from kit.assets import picture, unbanded
 from kit.palette import CORAL, CREAM, DARK_WOOD, GOLD, PALE_WOOD, SUNLIGHT, TEAL, WOOD, YELLOW
 from ui import garlands, props, symbols, woodwork
 from ui.buttons import HONEY, OCEAN
@@ -41,7 +41,7 @@ def tray():
     board = [shapes.plank(708, 208, 34, thickness=9, seed=7),
              svg.place(woodwork.field(560, 172, 22, DARK_WOOD, seed=3), 57, -4), socket(-290, 11, 53),
              svg.place(flowers.posy("daisy", 31), -290, 11), woodwork.nail(-334, 76, 4), woodwork.nail(-244, 76, 4)]
-    yield raised("UI/board_play_btm.png", *TRAY_SIZE, svg.place(board, y=TRAY_TOP + 104), lift=6)
+    yield unbanded(raised("UI/board_play_btm.png", *TRAY_SIZE, svg.place(board, y=TRAY_TOP + 104), lift=6))
     for number in (1, 2, 3):
         yield raised(f"NewUI/board_saw_btn_{number:02d}.png", 88, 100,
                      svg.place(shapes.plank(80, 84, 20, PALE_WOOD, 6, seed=number), y=2), lift=3)

@@ -1,7 +1,7 @@
 """Words that are pictures: praise for a big clear, and the small tags."""
 
 from kit import flowers, plants, shapes, svg
-from kit.assets import picture
+from kit.assets import enlarged, picture
 from kit.palette import BLUE, CREAM, GOLD, GREEN, INK, MAGENTA, ORANGE, PURPLE, RED, Tones
 from ui.buttons import BERRY
 from ui.letters import word
@@ -10,28 +10,30 @@ from ui.woodwork import raised
 GILT = GOLD._replace(line=INK)
 ICING = Tones("#ffffff", "#fffbe8", "#ffe2a8", BERRY.line)
 
-# The bigger the clear, the more flowers: each word's colour, letter height, half its width, and its blossoms.
-# The game may centre a word 210 from the screen's edge, so the long ones are set smaller.
+# The game may centre a word 210 from the screen's edge and swell it by half, so none reaches further than this.
+REACH = 136
+# The bigger the clear, the more flowers: each word's colour, its letters' height and narrowing, and its blossoms.
 PRAISE = {
-    "good": (GREEN, 74, 142, ["daisy"]),
-    "nice": (BLUE, 78, 122, ["cherry", "daisy"]),
-    "excellent": (ORANGE, 55, 190, ["forget_me_not", "daisy", "rose"]),
-    "awesome": (PURPLE, 61, 190, ["sunflower", "cherry", "daisy", "marigold"]),
-    "fantastic": (MAGENTA, 56, 188, ["sunflower", "forget_me_not", "rose", "daisy", "pansy"]),
+    "good": (GREEN, 68, 0.96, ["daisy"]),
+    "nice": (BLUE, 78, 1, ["cherry", "daisy"]),
+    "excellent": (ORANGE, 48, 0.75, ["forget_me_not", "daisy", "rose"]),
+    "awesome": (PURPLE, 52, 0.78, ["sunflower", "cherry", "daisy", "marigold"]),
+    "fantastic": (MAGENTA, 49, 0.76, ["sunflower", "forget_me_not", "rose", "daisy", "pansy"]),
 }
 
 
-def praise(text, tones, height, reach, blossoms):
-    ends = svg.mirrored(svg.place(plants.fan(58, 4, 120), reach - 14, 14, turn=80))
+def praise(text, tones, height, narrowing, blossoms):
+    ends = svg.mirrored(svg.place(plants.fan(44, 4, 120), REACH - 22, 12, turn=80))
     crown = []
     for index, name in enumerate(blossoms):
         step = index - (len(blossoms) - 1) / 2
-        crown.append(svg.place(flowers.posy(name, 29 - abs(step) * 3, turn=step * 25), step * 58,
+        crown.append(svg.place(flowers.posy(name, 28 - abs(step) * 3, turn=step * 25), step * 48,
                                -height * 0.6 - 27 + step * step * 2.5))
-    glints = [svg.place(shapes.sparkle(radius), x * reach, y * height)
+    glints = [svg.place(shapes.sparkle(radius), x * REACH, y * height)
               for x, y, radius in ((-0.86, -0.55, 17), (0.8, -0.68, 13), (0.35, 0.5, 12), (-0.4, 0.56, 9))]
-    return raised(f"UI/eff_font_{text}.png", 2 * reach + 110, 232, ends, crown,
-                  word(text.upper() + "!", height, tones, arch=20, bounce=3, halo=CREAM.light), glints)
+    letters = word(text.upper() + "!", height, tones, arch=16, bounce=3, halo=CREAM.light)
+    return enlarged(raised(f"UI/eff_font_{text}.png", 2 * REACH + 60, 232, ends, crown,
+                           svg.place(letters, scale=(narrowing, 1)), glints))
 
 
 def tag(text, width, height):
@@ -49,7 +51,7 @@ def bonus_seal():
 def assets():
     for text, style in PRAISE.items():
         yield praise(text, *style)
-    yield raised("UI/bonus_font.png", 150, 56, word("BONUS", 30, GILT, bounce=2), lift=2)
+    yield raised("UI/bonus_font.png", 150, 56, svg.place(word("BONUS", 27, GILT, bounce=2), x=-3), lift=2)
     yield raised("UI/icon_freeitem.png", 136, 88, tag("FREE", 116, 58), lift=3)
     yield raised("UI/icon_freeitem_02.png", 80, 60, tag("FREE", 68, 38), lift=2)
     yield raised("UI/eff_ads.png", 160, 168, bonus_seal())

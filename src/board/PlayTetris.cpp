@@ -63,6 +63,8 @@ void PlayTetris::Make_BackGround() {
         cell.last = addHidden("tile_last_one.png", 4);
     }
 
+    // The grid is added light, which needs darkness under it wherever the screen's shape puts the board.
+    add(Sprite::create("Quadrivo/tile_soil.png"), centre, 0);
     _tilesGlow = add(Sprite::create("Quadrivo/tile_bright_all.png"), centre, 1);
     _tilesGlow->setBlendMode(BlendMode::AddSquared);
 

@@ -17,7 +17,7 @@ struct TextShadow {
 
 struct TextOutline {
     Color color;
-    float width = 1;
+    float width = 3;
 };
 
 struct TextStyle {

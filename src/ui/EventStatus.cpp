@@ -42,7 +42,7 @@ EventButton::EventButton(Callback callback) {
     setImage("event/Christmas/NewUI/btn_eventicon.png");
     setCallback(std::move(callback));
     _glow = add(ParticleSystem::create("particle/Event_Icon_particle.plist"), getContentCentre() + Vec2{0, 8}, 4);
-    const TextStyle style{.size = 19, .box = {450, 130}, .room = {getContentSize().width, 26}};
+    const TextStyle style{.size = 19, .box = {450, 130}, .room = {getContentSize().width - 20, 26}};
     _countdown = add(makeShadowedLabel("00:00", style), {getContentCentre().x, 14}, 3);
 }
 

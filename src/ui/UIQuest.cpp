@@ -112,6 +112,7 @@ void UIQuest::Make_UI() {
     add(makeDimmer(185), visibleArea().centre(), 1)->setScale(20);
     _panel = add(make<Sprite>(), {}, 2);
     _panel->setScale(_fScaleSize);
+    _panel->add(Sprite::create("NewUI/quest_title.png"), {360, 1180}, 0);  // Hides the garden's coins.
     _panel->add(makeLabel("Mission", {.size = 50, .color = kCream, .room = {480, 0}, .bold = true}), {360, 1180}, 1);
     _closeButton = addButton(*_panel, "UI/btn_close_small0001.png", {660, 1180}, 1);
 

@@ -26,7 +26,7 @@ UIQuestItem::UIQuestItem(Callback callback) {
 void UIQuestItem::addDetails(const QuestInfoData& step) {
     _frame = addBeside(Sprite::create("NewUI/quest_02.png"), kRewardX, 0, 1);
 
-    const TextStyle name{.size = nameSize(), .box = {400, 50}, .align = TextAlign::Left, .room = {310, 0}};
+    const TextStyle name{.size = nameSize(), .box = {400, 50}, .align = TextAlign::Left, .room = {295, 0}};
     addBeside(makeLabel(text(step.MainText), name), 260, 30, 3);
     const float spacing = gameManager().getFontName().empty() ? 0 : -15;
     const TextStyle goal{.size = 26, .box = {280, 60}, .align = TextAlign::Left, .lineSpacing = spacing};

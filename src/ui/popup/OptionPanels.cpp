@@ -110,7 +110,7 @@ void UIPopup::makeExitPanel() {
     addText(panel, text(kTextExitQuestion), {0, 10}, {.size = 33, .color = kCream, .room = {420, 0}});
     addPicture(panel, "UI/board_exit_text.png", {0, 10}, 0);
     _exit.leave = addPanelButton(panel, "UI/btn_exit0001.png", {-145, kButtonRow});
-    addCaption(*_exit.leave, text(kTextExit), {.size = 40, .color = kCream, .room = {150, 0}});
+    addCaption(*_exit.leave, text(kTextExit), {.size = 40, .color = kCream, .room = {134, 0}});
     _exit.keepPlaying = addPanelButton(panel, "UI/btn_play_middle0001.png", {85, kButtonRow});
     addCaption(*_exit.keepPlaying, text(kTextKeepPlaying), {.size = 40, .color = kCream, .room = {230, 0}});
 }

@@ -19,7 +19,7 @@ constexpr float kCountUpFrames = 60;
 
 void UIPopup::makeResultPanel() {
     Node& panel = *Parent_GameEnd;
-    const TextStyle heading{.size = 30, .color = {185, 130, 80}, .room = {400, 0}};
+    const TextStyle heading{.size = 30, .color = {185, 130, 80}, .room = {260, 0}};
     addPicture(panel, "UI/board_result_text.png", {0, 50}, 0);
     addText(panel, text(kTextScore), {0, 180}, heading);
     _result.score = panel.add(makeNumberLabel("0", 70), onBoard({0, 110}), 3);

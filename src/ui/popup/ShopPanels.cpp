@@ -36,7 +36,7 @@ int descriptionOf(BuyItemType item) {
 
 Ref<Button> UIPopup::addClaimButton(Node& panel, const std::string& image, float x, float captionX) {
     auto button = addPanelButton(panel, image, {x, kButtonRow});
-    addCaption(*button, text(kTextClaim), {.size = 30, .room = {120, 0}}, {captionX, 0});
+    addCaption(*button, text(kTextClaim), {.size = 30, .room = {108, 0}}, {captionX, 0});
     button->add(Sprite::create("UI/icon_movie.png"), button->getContentCentre() - Vec2{60, 0}, 1)->setScale(0.8f);
     return button;
 }
@@ -92,7 +92,7 @@ void UIPopup::makeCoinsForVideoPanel() {
     addPicture(panel, "UI/board_exit_text.png", {}, 0);
 
     _coinsForVideo.later = addPanelButton(panel, "UI/btn_exit0001.png", {-145, kButtonRow});
-    addCaption(*_coinsForVideo.later, text(kTextLater), {.size = 30, .room = {150, 0}});
+    addCaption(*_coinsForVideo.later, text(kTextLater), {.size = 30, .room = {134, 0}});
     _coinsForVideo.video = addClaimButton(panel, "UI/btn_play_middle0001.png", 85, 45);
     _coinsForVideo.close = addCloseButton(panel);
     _coinsForVideo.coins = addCoinBox(panel);
