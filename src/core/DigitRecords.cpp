@@ -43,6 +43,10 @@ std::string recordOf(const std::string& stored, std::size_t length) {
 
 void GameManager::loadDigitRecords() {
     _strUserMapData = store().getString(kProgressKey);
+    // The garden's tutorial cannot go back to a step that is done, and until it ends there is no way out of the
+    // garden. So where a damaged save contradicts itself, the later step counts.
+    if (getUserData_MapClearIndex(0) == OBJECT_STATE_BUILD) IsTutorial_1_Action = true;
+    if (IsTutorial_1_Action) IsTutorial_1 = true;
     if (getUserData_MapClearIndex(kLastGardenObject) == OBJECT_STATE_BUILD && !store().getBool(kAllOpenReportedKey)) {
         store().setBool(kAllOpenReportedKey, true);
         FirebaseAnalytics_SendLog("Object_All_Open", "All_Open_User", "1");

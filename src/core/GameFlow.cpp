@@ -19,6 +19,10 @@ void GameManager::Make_Game_Mode(int mode) {
     GameMode = mode;
     if (mode != GAME_MODE_PUZZLE && mode != GAME_MODE_GARDEN) return;
 
+    // What a tutorial points at, or is about to, leaves with its mode.
+    Make_tutorial_view(false);
+    IsTutorial_2_Action = false;
+
     _pUIManager->Action_Title_for_NextGame();
     _pUIManager->UIShow_HudController(mode == GAME_MODE_GARDEN);
     if (mode == GAME_MODE_GARDEN) IsFirstOpened = true;

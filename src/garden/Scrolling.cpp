@@ -37,8 +37,11 @@ bool isBehindWindow() {
 
 bool MapBase::refusesTouches() const {
     // The garden's own tutorial wants its sign tapped through the mask; any later one keeps the map out of reach.
+    // The block-skin tutorial does so before its mask has come, which a tap on an object would call off.
     const GameManager& game = gameManager();
-    return _bTouchLock || (game.getIsTutorial_1() && game.getIsTutorial_1_Action() && game.isTutorialMaskUp());
+    const bool pointsElsewhere =
+        game.isTutorialMaskUp() || (game.getIsTutorial_2_Action() && !uiManager().IsShow_SelectBlockUI());
+    return _bTouchLock || (game.getIsTutorial_1() && game.getIsTutorial_1_Action() && pointsElsewhere);
 }
 
 bool MapBase::TouchBegin_CheckPuzzle(const Touch& touch) {
@@ -55,7 +58,7 @@ bool MapBase::TouchBegin_CheckPuzzle(const Touch& touch) {
 }
 
 bool MapBase::TouchMove_CheckPuzzle(const Touch& touch) {
-    if (_bTouchLock || _bBalloonTouched || isHeldByTutorial() || isBehindWindow()) return false;
+    if (refusesTouches() || _bBalloonTouched || isHeldByTutorial() || isBehindWindow()) return false;
     const float travel = visibleArea().bottom() + std::abs(_fTouchBeganY - touch.location.y);
     if (travel < kDragStart) return false;
 

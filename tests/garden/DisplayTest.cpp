@@ -67,6 +67,7 @@ TEST(GardenButtons, PendingBlockSkinTutorialLetsOnlyItsButtonAnswer) {
 TEST(GardenButtons, MissionMarkerShowsOnTheFirstVisitAfterTheTutorial) {
     auto setup = testGarden("");
     setup.save["IsTutorial1"] = 0;
+    setup.save["IsTutorial1Action"] = 0;
     auto game = Game::inGarden(setup);
     countForMissions(QUEST_TYPE_TOTAL_POINTS, 1000000);
     uiManager().setting_Garden_Infomations();

@@ -117,6 +117,22 @@ TEST(GardenTutorial, PanRefusesTouchesUntilItEndsOrIsReplaced) {
     EXPECT_EQ(game.savedString("UserSaveMapData"), "1");
 }
 
+TEST(GardenTutorial, SpotlightDoesNotFollowThePlayerToTheBoard) {
+    auto game = Game::inGarden(newGardener(testGarden("")));
+    gameManager().Make_Game_Mode(GAME_MODE_PUZZLE);  // As the event window's play button does.
+    EXPECT_FALSE(game.waitUntil([] { return gameManager().isTutorialMaskUp(); }, 9));
+}
+
+TEST(GardenTutorial, LostFlagsDoNotShutThePlayerIn) {
+    for (const auto& [progress, secondStep] : {std::pair{"22", 0}, std::pair{"", 1}}) {
+        auto setup = newGardener(testGarden(progress));
+        setup.save["IsTutorial1Action"] = secondStep;
+        auto game = Game::inGarden(setup);
+        game.tapImage(kPlayButton);
+        EXPECT_EQ(gameManager().getGameMode(), GAME_MODE_PUZZLE) << "progress " << progress;
+    }
+}
+
 class KilledAfterTheFirstClear : public testing::Test {
 protected:
     KilledAfterTheFirstClear() {

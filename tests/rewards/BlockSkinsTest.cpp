@@ -134,6 +134,15 @@ TEST(BlockSkinTutorial, SkippingItGivesTheGardensButtonsBack) {
     EXPECT_TRUE(playButtonWorks(game));
 }
 
+TEST(BlockSkinTutorial, AQuickTapOnAnObjectDoesNotCallItsPointerOff) {
+    auto game = Game::inGarden({.save = {{"IsTutorial2", 0}, {"UserSaveMapData", "2"}}});
+    uiManager().UIShow_UINewBlock(true, 4, {});
+    dismissCelebration(game);
+    game.tap(gameManager().garden()->convertToWorld(tables().findPage(0)->objects.at(0).TouchRect.centre()));
+    game.wait(1);
+    EXPECT_TRUE(gameManager().isTutorialMaskUp());
+}
+
 TEST(BlockSkinTutorial, ClosingThePanelEarlyLeavesNoPointerBehind) {
     auto game = beforeFirstSkin();
     winFirstSkin(game);
