@@ -20,12 +20,13 @@ double timeFloor(SDL_Renderer* sdl, const DrawList& list) {
     for (const auto& [position, color, uv] : list.vertices) {
         vertices.push_back({{position.x, position.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
     }
+    const auto batches = platform::visibleBatches(list);
     std::vector<SDL_BlendMode> blending;
-    for (const auto& batch : list.batches) blending.push_back(platform::sdlBlendMode(list, batch));
+    for (const auto& batch : batches) blending.push_back(platform::sdlBlendMode(list, batch));
 
     const Stopwatch watch;
     SDL_RenderClear(sdl);
-    for (auto blend = blending.begin(); const auto& batch : list.batches) {
+    for (auto blend = blending.begin(); const auto& batch : batches) {
         SDL_Texture* texture = platform::sdlTexture(*batch.texture);
         SDL_SetTextureBlendMode(texture, *blend++);
         SDL_RenderGeometry(sdl, texture, &vertices[batch.firstVertex], batch.vertexCount,

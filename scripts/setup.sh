@@ -2,7 +2,7 @@
 
 play_packages=(
     g++ cmake ninja-build pkgconf python3 librsvg2-bin
-    libsdl2-dev libsdl2-image-dev libgl1-mesa-dri libpango1.0-dev libopenal-dev libsqlite3-dev
+    libsdl2-dev libpng-dev libgl1-mesa-dri libpango1.0-dev libopenal-dev libsqlite3-dev
     nlohmann-json3-dev libpugixml-dev libssl-dev libcli11-dev
     fonts-smc-manjari fonts-noto-core fonts-wqy-microhei
 )

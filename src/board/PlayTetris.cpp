@@ -11,8 +11,6 @@
 namespace petaloom {
 namespace {
 
-constexpr int kTileLayerTag = 100;
-
 /// The grid sits above the middle of the screen to leave room for the tray; a long screen has more of it.
 Vec2 gridCentre() {
     const float scale = gameManager().getGameScaleSize();
@@ -24,7 +22,6 @@ Vec2 gridCentre() {
 void PlayTetris::initPuzzle() {
     assets().loadSheet("Quadrivo/quadrivo.plist");
     _tileLayer = add(make<SpriteBatch>(), {}, 2);
-    _tileLayer->setTag(kTileLayerTag);
     setPosition(visibleArea().centre());
     setScale(gameManager().getGameScaleSize());
 

@@ -31,7 +31,7 @@ std::string takeQuoted(std::string_view& rest) {
 }
 
 std::string withLineBreaks(std::string field) {
-    for (auto at = field.find("%n"); at != field.npos; at = field.find("%n", at)) field.replace(at, 2, "\n");
+    for (auto at = field.find("%n"); at != field.npos; at = field.find("%n", at)) field.erase(at, 1)[at] = '\n';
     return field;
 }
 

@@ -128,9 +128,9 @@ void Director::beginTouch(Vec2 worldPoint) {
     }
 }
 
-void Director::handleKey(Key key, bool pressed) {
+void Director::handleKeyRelease(Key key) {
     for (const auto& node : collect([](const Node& n) { return n._keysEnabled; })) {
-        if (node->isRunning()) pressed ? node->onKeyPressed(key) : node->onKeyReleased(key);
+        if (node->isRunning()) node->onKeyReleased(key);
     }
 }
 

@@ -70,7 +70,6 @@ public:
     /// While stopped, time stands still and `update` only commits the store.
     void stopAnimation() { _animating = false; }
     void startAnimation();
-    bool isAnimating() const { return _animating; }
     /// Asks the owner to leave the loop.
     void end() { _ended = true; }
     bool hasEnded() const { return _ended; }
@@ -93,7 +92,7 @@ public:
     Vec2 screenToWorld(Vec2 fraction) const;
     /// One finger. A begin cancels a touch that is still down; the other phases need one.
     void handleTouch(TouchPhase phase, Vec2 worldPoint);
-    void handleKey(Key key, bool pressed);
+    void handleKeyRelease(Key key);
 
 private:
     /// The nodes that `wanted` picks, in drawing order, kept alive while callbacks run.

@@ -81,11 +81,6 @@ Ref<Node> Node::getChildByName(const std::string& name) const {
     return found == _children.end() ? nullptr : *found;
 }
 
-Ref<Node> Node::getChildByTag(int tag) const {
-    const auto found = std::ranges::find(_children, tag, &Node::_tag);
-    return found == _children.end() ? nullptr : *found;
-}
-
 void Node::setLocalZ(int z) {
     _localZ = z;
     _arrival = nextArrival();

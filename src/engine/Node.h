@@ -51,13 +51,10 @@ public:
     /// In drawing order.
     const std::vector<Ref<Node>>& getChildren() const;
     Ref<Node> getChildByName(const std::string& name) const;
-    Ref<Node> getChildByTag(int tag) const;
     bool isRunning() const { return _running; }
 
     const std::string& getName() const { return _name; }
     void setName(std::string name) { _name = std::move(name); }
-    int getTag() const { return _tag; }
-    void setTag(int tag) { _tag = tag; }
     int getLocalZ() const { return _localZ; }
     /// Puts the node last among its siblings of that z.
     void setLocalZ(int z);
@@ -125,7 +122,6 @@ public:
     virtual void onTouchCancelled(const Touch&) {}
 
     void setKeysEnabled(bool enabled) { _keysEnabled = enabled; }
-    virtual void onKeyPressed(Key) {}
     virtual void onKeyReleased(Key) {}
 
 protected:
@@ -157,7 +153,6 @@ private:
     std::vector<Ref<Job>> _jobs;
     std::string _name;
     std::uint64_t _arrival = 0;
-    int _tag = kNoTag;
     int _localZ = 0;
     float _globalZ = 0;
     Vec2 _position;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -66,10 +68,13 @@ struct DrawList {
 
 class Renderer {
 public:
+    using Reread = std::function<std::string()>;
+
     virtual ~Renderer() = default;
 
-    /// Decodes a PNG file; null when the bytes are not one.
-    virtual Ref<Texture> decodeTexture(std::string_view png) = 0;
+    /// Null when the bytes are not a whole PNG file. The renderer need not hold the pixels all the time: `reread`
+    /// gives it the bytes again whenever it wants to draw them.
+    virtual Ref<Texture> openTexture(std::string_view png, Reread reread) = 0;
     virtual Ref<Texture> createTexture(const Image& image) = 0;
     /// How many device pixels wide the visible area is shown, so that text can be made sharp for it.
     virtual int outputWidth() const = 0;

@@ -72,6 +72,7 @@ bool ScrollView::onTouchBegan(const Touch& touch) {
     if (!isHitBy(touch.location)) return false;
     halt();
     _held = true;
+    _dragging = false;  // A row that was removed under the finger has not passed on the end of its touch.
     return true;
 }
 

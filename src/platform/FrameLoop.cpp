@@ -12,8 +12,8 @@ namespace {
 
 /// After a stall, such as a suspended laptop, the game goes on where it was and does not leap ahead.
 constexpr float kLongestFrameSeconds = 0.25f;
-/// How often a minimised game looks whether it should stop.
-constexpr int kMinimisedWakeMilliseconds = 250;
+/// How often a minimised game looks whether it is wanted again.
+constexpr float kMinimisedFrameSeconds = 0.1f;
 
 }  // namespace
 
@@ -30,13 +30,9 @@ void FrameLoop::run(const std::atomic<bool>& stop) {
         step(std::min(Seconds(now - lastFrame).count(), kLongestFrameSeconds));
         lastFrame = now;
 
-        const auto interval = std::chrono::round<Steady::duration>(Seconds(_director.getFrameInterval()));
-        nextFrame = std::max(nextFrame + interval, Steady::now());
-        if (_minimised) {
-            SDL_WaitEventTimeout(nullptr, kMinimisedWakeMilliseconds);
-        } else {
-            std::this_thread::sleep_until(nextFrame);
-        }
+        const Seconds interval(_minimised ? kMinimisedFrameSeconds : _director.getFrameInterval());
+        nextFrame = std::max(nextFrame + std::chrono::round<Steady::duration>(interval), Steady::now());
+        std::this_thread::sleep_until(nextFrame);
     }
 }
 
@@ -58,11 +54,9 @@ void FrameLoop::handle(const SDL_Event& event) {
             if (event.button.button != SDL_BUTTON_LEFT) return;
             return handleMouse(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
                                event.button.x, event.button.y);
-        case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (event.key.keysym.sym != SDLK_ESCAPE || event.key.repeat) return;
-            if (event.type == SDL_KEYUP && takeBackKey && takeBackKey()) return;
-            return _director.handleKey(Key::Back, event.type == SDL_KEYDOWN);
+            if (event.key.keysym.sym != SDLK_ESCAPE || (takeBackKey && takeBackKey())) return;
+            return _director.handleKeyRelease(Key::Back);
     }
 }
 

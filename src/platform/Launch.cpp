@@ -22,8 +22,8 @@ void runInWindow(Application& application, Host& host, const Launch& launch, con
     FolderFiles files(launch.assetsFolder);
     SqliteStore save(launch.dataFolder);
     PangoTypesetter typesetter(launch.textLanguage);
+    OpenAlDevice audioDevice;  // Before the window, so that it is open in time for the first sound.
     Window window(application.surface(), launch.screen);
-    OpenAlDevice audioDevice;
     SystemClock clock;
     seedRandom(launch.seed ? *launch.seed : std::random_device{}());
 

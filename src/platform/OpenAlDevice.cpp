@@ -1,5 +1,6 @@
 #include "platform/OpenAlDevice.h"
 
+#define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 #include <dlfcn.h>
 
@@ -109,6 +110,13 @@ void OpenAlDevice::setPaused(Channel channel, bool paused) {
         } else if (state == AL_PAUSED || state == AL_INITIAL) {
             alSourcePlay(voice.source);
         }
+    }
+    // The mixer would otherwise go on making silence while the game is in the background.
+    if (!isOpen(false)) return;
+    if (std::ranges::all_of(_mixes, &Mix::paused)) {
+        alcDevicePauseSOFT(_device.get());
+    } else {
+        alcDeviceResumeSOFT(_device.get());
     }
 }
 

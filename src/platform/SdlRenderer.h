@@ -4,6 +4,7 @@
 
 #include "engine/Renderer.h"
 #include "platform/Handle.h"
+#include "platform/SdlTextures.h"
 
 namespace platform {
 
@@ -13,8 +14,8 @@ public:
     /// The picture keeps the shape of `screen` whatever the window's. Throws when there is no OpenGL.
     SdlRenderer(SDL_Window* window, engine::Size screen);
 
-    engine::Ref<engine::Texture> decodeTexture(std::string_view png) override;
-    engine::Ref<engine::Texture> createTexture(const engine::Image& image) override;
+    engine::Ref<engine::Texture> openTexture(std::string_view png, Reread reread) override;
+    engine::Ref<engine::Texture> createTexture(const engine::Image& image) override { return _textures.create(image); }
     int outputWidth() const override { return viewport().w; }
     void draw(const engine::DrawList& list) override;
 
@@ -31,12 +32,8 @@ private:
     void setClip(const std::optional<engine::Rect>& clip, engine::Vec2 scale);
 
     Handle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
+    SdlTextures _textures;
     engine::Size _screen;
 };
-
-/// The SDL texture behind one that an `SdlRenderer` made.
-SDL_Texture* sdlTexture(const engine::Texture& texture);
-/// How SDL is to blend a batch of the list.
-SDL_BlendMode sdlBlendMode(const engine::DrawList& list, const engine::DrawList::Batch& batch);
 
 }  // namespace platform

@@ -1,7 +1,6 @@
-#include <SDL_image.h>
+#include <png.h>
 
 #include "Offscreen.h"
-#include "rig/TempFolder.h"
 
 namespace {
 
@@ -11,14 +10,17 @@ MATCHER_P(IsAbout, expected, engine::formatted("is about %d %d %d", expected.r, 
     return std::abs(arg.r - expected.r) <= 2 && std::abs(arg.g - expected.g) <= 2 && std::abs(arg.b - expected.b) <= 2;
 }
 
-/// A PNG file of one row.
-std::string png(std::vector<Color> row) {
-    const TempFolder folder;
-    const int width = static_cast<int>(row.size());
-    const platform::Handle<SDL_Surface, SDL_FreeSurface> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(row.data(), width, 1, 32, 4 * width, SDL_PIXELFORMAT_RGBA32));
-    IMG_SavePNG(surface.get(), (folder.path / "row.png").c_str());
-    return folder.read("row.png");
+/// A PNG file of one row, or of one column.
+std::string png(const std::vector<Color>& pixels, bool upright = false) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.format = PNG_FORMAT_RGBA;
+    image.width = upright ? 1 : pixels.size();
+    image.height = upright ? pixels.size() : 1;
+    std::size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string file(size, '\0');
+    png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, nullptr);
+    return file.substr(0, size);
 }
 
 /// A window of 100 x 100 pixels that shows 50 x 50 design units.
@@ -105,12 +107,76 @@ TEST_F(Drawing, ARadialTimerShowsAtEveryPercentage) {
     }
 }
 
-TEST_F(Drawing, OnlyAWholePngIsDecoded) {
+TEST_F(Drawing, OnlyAWholePngIsOpened) {
     const std::string whole = png({{1, 2, 3}, {4, 5, 6}});
-    EXPECT_EQ(window.renderer().decodeTexture(whole)->size(), (Size{2, 1}));
-    for (const std::string& bytes : {std::string(), std::string("GIF89a"), whole.substr(0, whole.size() / 2)}) {
-        EXPECT_EQ(window.renderer().decodeTexture(bytes), nullptr);
+    std::string flipped = whole;
+    flipped[whole.find("IDAT") + 8] ^= 1;
+    EXPECT_EQ(window.renderer().openTexture(whole, {})->size(), (Size{2, 1}));
+    for (const std::string& bytes :
+         {std::string(), std::string("GIF89a"), whole.substr(0, whole.size() - 1), flipped}) {
+        EXPECT_EQ(window.renderer().openTexture(bytes, {}), nullptr);
     }
+}
+
+TEST_F(Drawing, EveryRowOfATallPictureLandsInItsPlace) {
+    std::vector<Color> column;
+    for (std::uint8_t y = 0; y < 100; ++y) column.push_back({y, 0, 0});
+    engine.files.patches["tall.png"] = png(column, true);
+    director().getScene()->add(Sprite::create("tall.png"), {25, 25})->setScale({50, 0.5f});
+    const Image image = frame();
+    for (int y = 0; y < 100; ++y) EXPECT_EQ(pixelAt(image, 50, y).r, y);
+}
+
+TEST_F(Drawing, APictureWhoseFileGoesBeforeItIsDrawnIsLeftOut) {
+    cover({{0, 0, 255}});
+    engine.files.patches[cover({{255, 0, 0}})->getImageName()] = std::nullopt;
+    EXPECT_THAT(pixelAt(frame(), 50, 50), IsAbout(Color{0, 0, 255}));
+}
+
+TEST_F(Drawing, OnlyASolidPictureOverTheWholeScreenSparesWhatIsBehindIt) {
+    const auto batchesDrawn = [&] {
+        director().render();
+        return platform::visibleBatches(director().buildDrawList()).size();
+    };
+    cover({{0, 0, 255}});
+    const auto curtain = cover({{255, 0, 0}});
+    EXPECT_EQ(batchesDrawn(), 1u);
+    curtain->setOpacity(254);
+    EXPECT_EQ(batchesDrawn(), 2u);
+    curtain->setOpacity(255);
+    curtain->setRotation(10);
+    EXPECT_EQ(batchesDrawn(), 2u);
+    curtain->setRotation(0);
+    for (const Vec2 shift : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+        curtain->setPosition(Vec2{25, 25} + shift);
+        EXPECT_EQ(batchesDrawn(), 2u);
+    }
+    cover({{255, 0, 0}, {0, 0, 0, 0}});
+    EXPECT_EQ(batchesDrawn(), 3u);
+}
+
+TEST_F(Drawing, BeyondTheBudgetThePictureDrawnLongestAgoGivesWay) {
+    platform::SdlTextures textures(window.renderer().sdl(), 2 * sizeof(Color));
+    const std::string onePixel = png({{}});
+    std::string decoded;
+    std::map<char, Ref<Texture>> pictures;
+    for (const char name : {'a', 'b', 'c'}) {
+        pictures[name] = textures.open(onePixel, [&, name] {
+            decoded += name;
+            return onePixel;
+        });
+    }
+    const auto decodedToDraw = [&](std::string_view names) {
+        DrawList list;
+        for (const char name : names) list.batches.emplace_back().texture = pictures[name].get();
+        textures.prepare(list);
+        for (const auto& batch : list.batches) EXPECT_NE(platform::sdlTexture(*batch.texture), nullptr);
+        return std::exchange(decoded, "");
+    };
+    EXPECT_EQ(decodedToDraw("ab"), "ba");
+    EXPECT_EQ(decodedToDraw("a"), "");
+    EXPECT_EQ(decodedToDraw("c"), "c");
+    EXPECT_EQ(decodedToDraw("abc"), "b");
 }
 
 TEST(Letterbox, BarsAreBlackAndTheMouseAllowsForThem) {

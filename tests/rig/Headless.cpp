@@ -18,7 +18,7 @@ void gather(const Ref<Node>& node, std::vector<Ref<Node>>& found) {
 
 }  // namespace
 
-Ref<Texture> BlindRenderer::decodeTexture(std::string_view png) {
+Ref<Texture> BlindRenderer::openTexture(std::string_view png, Reread) {
     if (!png.starts_with(kPngStart) || png.size() < kPngStart.size() + 8) return nullptr;
     const auto number = [&](std::size_t at) {
         std::uint32_t value = 0;
@@ -153,8 +153,7 @@ void Headless::swipe(Vec2 from, Vec2 to) {
 }
 
 void Headless::pressBack() {
-    director->handleKey(Key::Back, true);
-    director->handleKey(Key::Back, false);
+    director->handleKeyRelease(Key::Back);
     step();
 }
 
