@@ -239,6 +239,7 @@ private:
     std::string _strLanguageCode;
     std::int64_t _lLastEffectTime = 0;
     std::vector<std::string> _vecScriptText;
+    bool _touchBeganUnderPopup = false;
 };
 
 inline GameManager& gameManager() {

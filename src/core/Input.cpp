@@ -8,7 +8,7 @@
 namespace petaloom {
 
 PlayTetris* GameManager::touchableBoard() const {
-    return GameMode == GAME_MODE_PUZZLE ? _pPlayTetris.get() : nullptr;
+    return GameMode == GAME_MODE_PUZZLE && !_touchBeganUnderPopup ? _pPlayTetris.get() : nullptr;
 }
 
 MapBase* GameManager::touchableGarden() const {
@@ -17,6 +17,8 @@ MapBase* GameManager::touchableGarden() const {
 
 bool GameManager::onTouchBegan(const Touch& touch) {
     if (GameMode == GAME_MODE_GARDEN && IsBuildAction) return false;
+    // A move behind a panel could end the game there, and the continue's video would then pay the panel's item.
+    _touchBeganUnderPopup = _pUIManager && _pUIManager->IsShow_PupUpUI();
     if (auto* puzzle = touchableBoard()) puzzle->TouchBegin_CheckPuzzle(touch);
     if (auto* map = touchableGarden()) map->TouchBegin_CheckPuzzle(touch);
     return true;

@@ -22,6 +22,17 @@ void tapButton(Game& game, const std::string& name) {
     name.ends_with(".png") ? game.tapImage(name) : game.tapText(name);
 }
 
+TEST(Panels, KeepTheBoardBehindThemOutOfReach) {
+    auto game = Game::resumed({}, {kSingle, kSmallSquare});
+    open(game, POPUP_BUY_SAW_VERTICAL);
+    game.drag(0, {0, 0});
+    EXPECT_TRUE(game.boardIsEmpty());
+
+    game.tapImage(kClose);
+    game.drag(0, {0, 0});
+    EXPECT_FALSE(game.boardIsEmpty());
+}
+
 TEST(Panels, EachOpensAloneWithAllItsPictures) {
     auto game = Game::playing({.date = localDate(2025, 12, 20)});
     const struct {
