@@ -123,6 +123,15 @@ TEST(GardenTutorial, SpotlightDoesNotFollowThePlayerToTheBoard) {
     EXPECT_FALSE(game.waitUntil([] { return gameManager().isTutorialMaskUp(); }, 9));
 }
 
+TEST(GardenTutorial, APanelThatTheSpotlightFindsOpenCanBeClosed) {
+    auto game = Game::inGarden(newGardener(testGarden("")));
+    game.pressBack();
+    ASSERT_TRUE(game.waitUntil([] { return gameManager().isTutorialMaskUp(); }));
+    ASSERT_EQ(uiManager().getPopupUI_Type_Index(), PANEL_EXIT);
+    game.tapImage("UI/btn_play_middle0001.png");
+    followSpotlight(game, kClearSign);
+}
+
 TEST(GardenTutorial, LostFlagsDoNotShutThePlayerIn) {
     for (const auto& [progress, secondStep] : {std::pair{"22", 0}, std::pair{"", 1}}) {
         auto setup = newGardener(testGarden(progress));

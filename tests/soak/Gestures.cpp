@@ -25,12 +25,10 @@ Vec2 Session::anyTarget() {
     return (this->*_dice.pick({&Session::anyPoint, &Session::anyButton, &Session::anyThing}))();
 }
 
-void Session::makeGoodMove() {
-    carryOn(_game, _dice, Aim::Survive);
-}
-
-void Session::makeBadMove() {
-    carryOn(_game, _dice, Aim::Lose);
+void Session::makeMove(Aim aim) {
+    // An open board that takes no move is looked into at once, before a restart or a new board hides why.
+    const bool wasOpen = isBoardOpen();
+    if (!carryOn(_game, _dice, aim) && wasOpen && isBoardOpen()) returnToBoard();
 }
 
 void Session::playGameOut() {

@@ -10,7 +10,7 @@
 namespace soak {
 namespace {
 
-/// About twice what the busiest scene has.
+/// Far more than any scene needs; it catches a flood that does not wait for the board to rest.
 constexpr std::size_t kMostNodes = 3000;
 constexpr int kMostRecords = 8;
 

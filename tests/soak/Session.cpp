@@ -49,6 +49,7 @@ const Session::Event Session::kEvents[] = {
     {"a restart",              &Session::restart,        {  0,   1,   2}},
     {"a damaged save",         &Session::restartDamaged, {  0,   0,   2}},
     {"the way back to a move", &Session::comeToRest,     { 10,   8,  15}},
+    {"a calm stretch of play", &Session::playCalmly,     {  1,   0,   0}},
 };
 // clang-format on
 
@@ -124,17 +125,25 @@ void Session::restartDamaged() {
     restart();
 }
 
-void Session::comeToRest() {
-    // The player has asked to leave, and the game ends half a second later.
+void Session::returnToBoard() {
+    // A player who has asked to leave is let go half a second later.
     idle(_game, 0.6f);
-    if (director().hasEnded()) return;
+    if (director().hasEnded()) restart();
     if (!findWayBack(_game, _dice)) throw std::runtime_error("a dead end: no taps lead back to a playable board");
+}
 
+void Session::comeToRest() {
+    returnToBoard();
     idle(_game, kSecondsToRest);
     if (!isBoardOpen()) return;
     checkAtRest(_game);
     _census.takeAtRest();
     ++_tally["checked at rest"];
+}
+
+/// Every visit to the garden brings a new board, so a leak of the board's shows only when one is played for long.
+void Session::playCalmly() {
+    for (int move = 1; move <= 100; ++move) move % 5 == 0 ? comeToRest() : returnToBoard();
 }
 
 // The host

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "rig/Game.h"
+#include "rig/Player.h"
 #include "soak/Dice.h"
 #include "soak/Invariants.h"
 
@@ -41,8 +41,9 @@ private:
     engine::Vec2 anyButton();
     engine::Vec2 anyThing();
     engine::Vec2 anyTarget();
-    void makeGoodMove();
-    void makeBadMove();
+    void makeMove(rig::Aim aim);
+    void makeGoodMove() { makeMove(rig::Aim::Survive); }
+    void makeBadMove() { makeMove(rig::Aim::Lose); }
     void playGameOut();
     void tapInTurn(std::initializer_list<const char*> images);
     void goHome();
@@ -65,7 +66,9 @@ private:
     void changeDate();
     void restart();
     void restartDamaged();
+    void returnToBoard();
     void comeToRest();
+    void playCalmly();
     void answerHost();
     void playVideo();
     void noteWhatShows();

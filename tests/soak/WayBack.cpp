@@ -50,9 +50,10 @@ bool playBoard(Game& game, Dice& dice, Aim aim) {
 
 bool carryOn(Game& game, Dice& dice, Aim aim) {
     const GameManager& manager = gameManager();
-    if (manager.isTutorialMaskUp()) {
+    const auto window = frontWindow();
+    if (manager.isTutorialMaskUp() && (!window || dice.oneIn(2))) {
         game.tap(manager.getTutorial_Back()->getWorldPosition());
-    } else if (const auto window = frontWindow()) {
+    } else if (window) {
         leaveWindow(game, *window, dice);
     } else if (manager.garden()) {
         leaveGarden(game);

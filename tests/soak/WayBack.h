@@ -1,7 +1,7 @@
 #pragma once
 
 // A sensible player's way to the board from wherever the game stands. It takes touches and patience only: no
-// restart, no back key, no video and no call into the game.
+// restart, no back key, no video, no skipping of a tutorial and no call into the game.
 
 #include "rig/Player.h"
 #include "soak/Dice.h"

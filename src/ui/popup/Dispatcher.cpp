@@ -76,8 +76,9 @@ void UIPopup::touchEvent(Button& sender, TouchPhase phase) {
         return;
     }
     if (phase != TouchPhase::Ended || !_bIsTouchEnable) return;
-    // The only button that a tutorial ever points at is the result's home button.
-    if (gameManager().isTutorialMaskUp() && &sender != _result.home.get()) return;
+    // On the result, a tutorial's mask points at the home button. Any other panel is in the way of what the mask
+    // points at, and has to answer so that it can be closed.
+    if (gameManager().isTutorialMaskUp() && &sender == _result.playAgain.get()) return;
     // The back key may have closed the panel while the finger was down.
     if (sender.isShown()) dispatch(sender);
 }
