@@ -8,7 +8,6 @@
 #include "rig/LostGame.h"
 #include "rig/Player.h"
 #include "ui/UIQuestItem.h"
-#include "ui/popup/UIPopup.h"
 
 namespace rig {
 namespace {
@@ -52,12 +51,7 @@ protected:
 
     /// From a lost game, past whichever of the offer, the trophy and the review request come, to the paid result.
     void reachResult() {
-        await("the result", [&] {
-            if (game.shows("UI/best_trophy.png")) game.tapImage("UI/best_trophy.png");
-            if (game.shows("UI/btn_google_achieve0001.png")) game.tapImage("UI/btn_google_achieve0001.png");
-            return shownPanel() == PANEL_RESULT;
-        });
-        await("the result's coins", [] { return !uiManager().getUIPopup()->get_bIsGameOverAction(); });
+        await("the result", [&] { return pressOnToResult(game); });
     }
 
     void loseAndPlayAgain() {
