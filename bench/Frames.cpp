@@ -68,7 +68,8 @@ Times timeScene(const Scene& scene, Devices& devices) {
 
 }  // namespace
 
-void measureFrames(Devices& devices) {
+void measureFrames() {
+    Devices devices;
     std::map<std::string, double> worst;
     for (const Scene& scene : scenes()) {
         const Times times = timeScene(scene, devices);

@@ -29,8 +29,8 @@ void measureStart();
 /// The resident memory of a bare SDL window.
 double bareWindowMegabytes();
 /// The time that frames take in four scenes.
-void measureFrames(Devices& devices);
+void measureFrames();
 /// The memory that this process takes over many games and visits to the garden.
-void measureMemory(Devices& devices);
+void measureMemory();
 
 }  // namespace bench

@@ -38,7 +38,8 @@ void playOneRound(Game& game, Devices& devices) {
 
 }  // namespace
 
-void measureMemory(Devices& devices) {
+void measureMemory() {
+    Devices devices;
     const StoredValues finishedGarden = {{"UserSaveMapData", "222222222"}};
     auto game = Game::playing(devices.attachedTo({.save = finishedGarden, .date = localDate(2025, 12, 24)}));
     Samples megabytes;

@@ -1,23 +1,40 @@
 // The benchmark: prints `name value` lines. Every ratio is against a floor measured in the same run.
 
-#include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Measurements.h"
 #include "platform/Report.h"
 
-int main(int argc, char** argv) try {
-    const std::set<std::string> all = {"frames", "memory", "start"};
-    const auto parts = argc > 1 ? std::set<std::string>(argv + 1, argv + argc) : all;
-    if (!std::ranges::includes(all, parts)) throw std::runtime_error("usage: petaloom_bench [start] [frames] [memory]");
+namespace {
 
+const std::map<std::string, void (*)()> kParts = {
+    {"frames", bench::measureFrames}, {"memory", bench::measureMemory}, {"start", bench::measureStart}};
+
+/// In a process of its own, a part finds no caches warm and no memory taken by another.
+bool runApart(void (*part)()) {
+    const pid_t child = fork();
+    if (child == 0) {
+        part();
+        std::exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    if (argc > 2 || (argc == 2 && !kParts.contains(argv[1]))) {
+        throw std::runtime_error("usage: petaloom_bench [frames | memory | start]");
+    }
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     // Sound is mixed as ever, but nobody has to hear it.
     setenv("ALSOFT_DRIVERS", "null", 0);
 
-    if (parts.contains("start")) bench::measureStart();
-    bench::Devices devices;
-    if (parts.contains("frames")) bench::measureFrames(devices);
-    if (parts.contains("memory")) bench::measureMemory(devices);
+    for (const auto& [name, part] : kParts) {
+        if ((argc == 1 || name == argv[1]) && !runApart(part)) return EXIT_FAILURE;
+    }
 } catch (const std::exception& error) {
     platform::report(error.what());
     return EXIT_FAILURE;

@@ -11,8 +11,8 @@ using namespace engine;
 
 namespace {
 
-/// Enough for the puzzle with a window over it, or for the garden.
-constexpr std::size_t kTextureBudgetBytes = 48 << 20;
+/// Enough for the puzzle with a window over it, or for a screenful of the finished garden.
+constexpr std::size_t kTextureBudgetBytes = 40 << 20;
 
 int rounded(float value) {
     return static_cast<int>(std::lround(value));

@@ -1,5 +1,7 @@
 #include "platform/SdlTextures.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <ranges>
 
@@ -58,6 +60,16 @@ bool hidesTheScreen(const DrawList& list, const DrawList::Batch& batch) {
 }
 
 }  // namespace
+
+SdlTextures::SdlTextures(SDL_Renderer* renderer, std::size_t budgetBytes)
+    : _renderer(renderer), _budgetBytes(budgetBytes) {
+#ifdef __GLIBC__
+    // A software rasteriser keeps its textures on the heap, where those that go would leave holes that stay resident.
+    // What it takes and frees within every frame, on the other hand, is not worth giving back.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
+}
 
 Ref<Texture> SdlTextures::open(std::string_view png, Renderer::Reread reread) {
     const auto size = checkPng(png);

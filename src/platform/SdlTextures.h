@@ -15,7 +15,7 @@ struct SdlTexture;
 /// first drawn, and gives them up again when there are too many and it is the one that was drawn longest ago.
 class SdlTextures {
 public:
-    SdlTextures(SDL_Renderer* renderer, std::size_t budgetBytes) : _renderer(renderer), _budgetBytes(budgetBytes) {}
+    SdlTextures(SDL_Renderer* renderer, std::size_t budgetBytes);
 
     engine::Ref<engine::Texture> open(std::string_view png, engine::Renderer::Reread reread);
     engine::Ref<engine::Texture> create(const engine::Image& image);
