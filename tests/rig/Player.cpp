@@ -76,6 +76,8 @@ void playUntilLost(Game& game) {
     for (int refusals = 0; !gameManager().getIsGameEnding();) {
         refusals = playMove(game, Aim::Lose) ? 0 : refusals + 1;
         if (refusals > kMostRefusals) throw std::runtime_error("the board takes no move");
+        // A gift balloon may have drifted under the finger.
+        if (refusals > 0 && uiManager().IsShow_PupUpUI()) game.pressBack();
         game.wait(0.3f);
     }
 }
