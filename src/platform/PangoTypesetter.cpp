@@ -90,7 +90,12 @@ public:
         cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
         pango_cairo_context_set_font_options(_context.get(), options.get());
         pango_context_set_round_glyph_positions(_context.get(), FALSE);
-        if (!language.empty()) pango_context_set_language(_context.get(), pango_language_from_string(language.c_str()));
+        if (language.empty()) return;
+        PangoLanguage* tag = pango_language_from_string(language.c_str());
+        pango_context_set_language(_context.get(), tag);
+        // A line that opens with a number or a name in Latin letters still runs the language's way.
+        pango_context_set_base_dir(_context.get(), directionOf(tag));
+        _directionFromLanguage = true;
     }
 
     const Face& face(const std::string& path) {
@@ -110,6 +115,7 @@ public:
 
     Layout layOut(const std::string& text, const Face& face) {
         Layout layout(pango_layout_new(_context.get()));
+        pango_layout_set_auto_dir(layout.get(), !_directionFromLanguage);
         pango_layout_set_font_description(layout.get(), face.description.get());
         pango_layout_set_text(layout.get(), Handle<char, g_free>(g_utf8_make_valid(text.c_str(), -1)).get(), -1);
 
@@ -122,6 +128,13 @@ public:
     }
 
 private:
+    /// The way the language's lines run, as its own sample sentence shows.
+    PangoDirection directionOf(PangoLanguage* language) {
+        const Layout sample(pango_layout_new(_context.get()));
+        pango_layout_set_text(sample.get(), pango_language_get_sample_string(language), -1);
+        return static_cast<PangoDirection>(pango_layout_get_line_readonly(sample.get(), 0)->resolved_dir);
+    }
+
     Size inkOf(const char* letter, const Face& face) {
         PangoRectangle ink{};
         pango_layout_get_extents(layOut(letter, face).get(), &ink, nullptr);
@@ -144,6 +157,8 @@ private:
 
     Handle<PangoFontMap, g_object_unref> _map;
     Handle<PangoContext, g_object_unref> _context;
+    /// Without a language, each paragraph runs the way of its first letter that has one.
+    bool _directionFromLanguage = false;
     std::map<std::string, Face> _faces;
 };
 

@@ -47,6 +47,26 @@ TEST_F(Typesetting, ArabicJoinsAndRunsFromTheRight) {
     for (int x = 0; x < word.width * 2 / 3; ++x) ASSERT_EQ(pixelAt(word, x, topRow).a, 0) << x;
 }
 
+TEST_F(Typesetting, ALanguageGivesItsLinesTheirDirectionWhateverComesFirst) {
+    // The capitals stand above the Arabic letters, so the top of the ink shows on which side they lie.
+    const auto capitalsLieRight = [](platform::PangoTypesetter& setter, const std::string& text) {
+        const Image line = setter.paint(text, {.size = 100}, 0, 1);
+        const int topRow = line.height / 2 - static_cast<int>(inkOf(line).top()) + 5;
+        int left = 0, right = 0;
+        for (int x = 0; x < line.width; ++x) (x < line.width / 2 ? left : right) += pixelAt(line, x, topRow).a > 0;
+        EXPECT_NE(left > 0, right > 0) << text;
+        return right > 0;
+    };
+    platform::PangoTypesetter arabic("ar"), english("en");
+    // What is read first stands to the right in Arabic.
+    EXPECT_TRUE(capitalsLieRight(arabic, "HH بببب"));
+    EXPECT_TRUE(capitalsLieRight(arabic, "12 بببب"));
+    EXPECT_FALSE(capitalsLieRight(arabic, "بببب HH"));
+    EXPECT_FALSE(capitalsLieRight(english, "HH بببب"));
+    // Without a language, the first letter decides.
+    EXPECT_FALSE(capitalsLieRight(typesetter, "HH بببب"));
+}
+
 TEST_F(Typesetting, LinesHaveOnePitchAndAreCentredInEveryFont) {
     for (const auto& [font, line] : std::initializer_list<std::pair<std::string, std::string>>{
              {kGameFont, "HH"}, {"", "HH"}, {"", "国語"}, {"", "한글"}}) {
