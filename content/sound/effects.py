@@ -6,8 +6,9 @@ from functools import partial
 from sound.mixing import Track, in_room, trimmed, wav
 from sound.voices import air, bass, buzz, celesta, chime, flute, fluttering, glide, harp, kalimba, marimba, pad, wood
 
-# Loudness in decibels: what is heard on every move, or behind something else, stays below the rest.
-QUIET, NORMAL, FESTIVE = -23, -19, -17
+# Loudness in decibels, A-weighted: what is heard on every move, or behind something else, stays a little below
+# the rest, and no effect is more than a few decibels from any other.
+QUIET, NORMAL, FESTIVE = -23, -21, -19.5
 
 PENTATONIC = [name + octave for octave in "4567" for name in "CDEGA"]
 EFFECTS = {}
@@ -51,14 +52,22 @@ def droplet(note):
     return glide("C5", note, 0.07)
 
 
+def presence(track, at, gain=1.0, rustle=0.25):
+    """A dry knock between 1 and 3 kHz and the rustle that follows it, on top of a thud that a phone's small
+    speaker could not play alone. The knock comes a moment late, so that its peak does not fall on the thud's."""
+    track.add(at + 0.008, wood("A6", 0.05), 0.25 * gain)
+    track.add(at, air(2600, 1200, rustle, swell=0.12), 0.5 * gain)
+
+
 # The board
 
 
 @effect("dropflower", QUIET, room=0.06)
 def piece_set_down(track):
-    track.add(0, glide("G4", "C4", 0.13))
+    track.add(0, glide("G4", "C4", 0.13), 0.35)
     track.add(0, air(1800, 900, 0.09, swell=0.1), 0.25)
-    track.add(0.012, marimba("C5", 0.16), 0.35)
+    track.add(0.03, marimba("C5", 0.16), 0.3)
+    presence(track, 0.02, 0.7)
 
 
 def lines_bloom(notes, lines, track):
@@ -239,15 +248,16 @@ def broom_sweeps(track):
 @effect("Effect_hammer", room=0.15)
 def hammer_knocks(track):
     for at, note, gain in ((0, "E5", 1.0), (0.4, "D5", 0.85)):
-        track.add(at, wood(note), gain)
-        track.add(at, glide("G4", "G3", 0.1), 0.7 * gain)
-        track.add(at, air(2500, 1500, 0.03, swell=0.1), 0.4)
+        track.add(at, wood(note), 0.37 * gain)
+        track.add(at, glide("G4", "G3", 0.1), 0.3 * gain)
+        presence(track, at, gain, rustle=0.35)
 
 
 @effect("Effect_board", room=0.12)
 def sign_lands(track):
-    track.add(0, wood("G3", 0.22))
-    track.add(0, glide("C4", "C3", 0.16), 0.6)
+    track.add(0, wood("G3", 0.22), 0.35)
+    track.add(0, glide("C4", "C3", 0.16), 0.3)
+    presence(track, 0, rustle=0.3)
     track.run(0.1, wood, "C4 E4", 0.07, 0.35)
 
 
@@ -256,9 +266,10 @@ def object_settles(track):
     """It swoops in, then touches the ground as the dust rises."""
     track.add(0, air(2600, 500, 0.72, swell=0.7), 0.45)
     track.run(0, marimba, "G5 E5 D5 C5 G4", 0.12, 0.3)
-    track.add(0.68, glide("G3", "C3", 0.35))
+    track.add(0.68, glide("G3", "C3", 0.35), 0.35)
     track.add(0.68, air(700, 300, 0.6, swell=0.08), 0.4)
-    track.run(0.7, harp, "C4 E4 G4", 0.03, 0.3)
+    presence(track, 0.68, rustle=0.4)
+    track.run(0.7, harp, "C4 E4 G4", 0.03, 0.2)
 
 
 def star_bursts(notes, track):

@@ -1,12 +1,11 @@
 """Lays notes out in time, puts them in a room and writes them as WAV at a chosen loudness."""
 
 import io
-import math
 import wave
 from array import array
-from itertools import accumulate
-from operator import add, sub
+from operator import add
 
+from sound.loudness import loudness
 from sound.voices import RATE, faded, frames
 
 PEAK_LIMIT = 0.6  # leaves headroom for sounds that play together
@@ -69,17 +68,10 @@ def looped(samples, seconds):
     return turn
 
 
-def _loudness(samples):
-    """The level of the loudest fifth of a second, which is about what the ear judges a sound by."""
-    window = frames(0.2)
-    energy = [0.0] * window + list(accumulate(x * x for x in samples))
-    return math.sqrt(max(map(sub, energy[window:], energy)) / window)
-
-
 def wav(samples, decibels):
-    """A 16-bit mono WAV file at a loudness below full scale, or quieter if its peaks demand it."""
+    """A 16-bit mono WAV file at a loudness in decibels below full scale, or quieter if its peaks demand it."""
     peak = max(map(abs, samples))
-    gain = 32767 * min(10 ** (decibels / 20) / _loudness(samples), PEAK_LIMIT / peak)
+    gain = 32767 * min(10 ** ((decibels - loudness(samples, RATE)) / 20), PEAK_LIMIT / peak)
     values = array("h", (round(x * gain) for x in samples))
     file = io.BytesIO()
     with wave.open(file, "wb") as writer:

@@ -7,7 +7,7 @@ from sound.voices import bass, celesta, flute, harp, kalimba, pad
 
 BEAT = 0.6
 BAR = 3 * BEAT
-LOUDNESS = -21
+LOUDNESS = -26.5  # 3 dB and more under the quietest effect that is heard over it
 
 # A chord is its bass note and the three notes that the harp rocks between.
 CHORDS = {
