@@ -58,9 +58,9 @@ void UIEvent::Make_UI() {
     Parent_Event->setVisible(false);
     const TextStyle rules{.size = 26, .box = {400, 250}, .room = {0, 170}};
     Parent_Event->add(makeLabel(text(event->EventText1), rules), centre + Vec2{0, -75}, 3);
-    // The time lies in the part of its pill that the clock leaves free.
-    const TextStyle time{.size = 24, .color = {230, 185, 165}, .box = {450, 130}, .room = {160, 30}};
-    _timeLabel = Parent_Event->add(makeShadowedLabel("Time limit : 00:00", time), centre + Vec2{14, 178}, 3);
+    // The time keeps to the middle of its pill, clear of the clock at its left.
+    const TextStyle time{.size = 24, .color = {230, 185, 165}, .box = {450, 130}, .room = {150, 30}};
+    _timeLabel = Parent_Event->add(makeShadowedLabel("Time limit : 00:00", time), centre + Vec2{0, 178}, 3);
     const TextStyle step{.size = 24, .box = {250, 150}, .align = TextAlign::Left, .room = {220, 36}};
     _stepLabel = Parent_Event->add(makeShadowedLabel("", step), centre + Vec2{0, 84}, 10);
     addButtons();
