@@ -74,6 +74,26 @@ TEST(Building, SpriteObjectShowsAtTheClearAndItsSignStillTakesTheTap) {
     EXPECT_EQ(countSprites(game, kStatue), 1);
 }
 
+TEST(Building, OnlyTheSnowTakesWhatItHasThrownOutAlongWhenTheMapGlides) {
+    using enum ParticleSystem::PositionType;
+    auto setup = testGarden("2");
+    setup.date = localDate(2025, 12, 24);
+    auto game = Game::inGarden(setup);
+    tapPlot(game, 1);
+    std::map<std::string, ParticleSystem::PositionType> seen;
+    for (float seconds = 0; seconds < 3.5f; seconds += kFrame) {
+        for (const auto& system : game.all<ParticleSystem>()) {
+            if (system->getParent() == &map()) seen[system->getFileName()] = system->getPositionType();
+        }
+        game.step();
+    }
+    EXPECT_THAT(seen, testing::UnorderedElementsAre(
+                          testing::Pair("event/Christmas/particle/Event_particle.plist", Grouped),
+                          testing::Pair("particle/dust.plist", Free), testing::Pair("particle/dust_build.plist", Free),
+                          testing::Pair("particle/Effect_boom2.plist", Free),
+                          testing::Pair("particle/Effect_boom3.plist", Free)));
+}
+
 TEST(Paying, OnlyTheFirstObjectGoesAheadWithTooFewCoins) {
     const struct {
         std::string before;
