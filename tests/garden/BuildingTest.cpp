@@ -145,13 +145,14 @@ TEST(Paying, NoFrameStoresThePriceWithoutTheProgress) {
     EXPECT_EQ(gameManager().getUserData_Current_MapClearIndex(), 3);
 }
 
-TEST(Building, FinishedPageAwardsItsFlowerAndLeavesOneInUseAlone) {
-    for (const auto& [before, after] : {std::pair{"202200000", BLOCK_SKIN_OWNED}, {"202200002", BLOCK_SKIN_IN_USE}}) {
+TEST(Building, FinishedPageAwardsItsFlowerAsOwnedEvenWhenItWasInUse) {
+    for (const std::string before : {"202200000", "202200002"}) {
         auto setup = testGarden("21");
         setup.save["UserSaveBlockData1"] = before;
         auto game = Game::inGarden(setup);
         tapPlot(game, 1);
-        EXPECT_EQ(gameManager().GetBlockInfo_Used(8), after);
+        EXPECT_EQ(gameManager().GetBlockInfo_Used(8), BLOCK_SKIN_OWNED) << before;
+        EXPECT_EQ(game.savedString("UserSaveBlockData1").substr(0, 9), "202200001");
         game.wait(7.1f);
         EXPECT_TRUE(uiManager().getUINewBlock()->isVisible());
     }
