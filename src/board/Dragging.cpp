@@ -105,8 +105,12 @@ bool PlayTetris::Check_TouchEnd_MakeAbleBlocks() {
 
 void PlayTetris::MoveEnd_setting_BlockPosition() {
     for (const Tile tile : _dropTargets) {
+        // It lands at the size it had in the tray, rests a moment and springs up to the size of the board's blocks.
+        // The size is set again when the landing starts, since the line preview that ends this touch resizes
+        // every block on the board.
         const auto block = addBlock(tile, selected().cells.front().colour);
-        block->run(sequence(scaleTo(0.1f, 0.5f), easeElasticOut(scaleTo(1, kBlockScale))));
+        block->setScale(kTrayScale);
+        block->run(sequence(scaleTo(0, kTrayScale), delay(0.1f), easeElasticOut(scaleTo(1, kBlockScale))));
     }
     selected().removePiece();
     bActionPlay = true;

@@ -9,6 +9,16 @@ namespace {
 
 constexpr std::size_t kLongestMailSubject = 2047;
 
+/// The first `count` characters of UTF-8 text, never ending inside one.
+std::string firstCharacters(const std::string& text, std::size_t count) {
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool startsOne = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+        if (startsOne && characters++ == count) return text.substr(0, at);
+    }
+    return text;
+}
+
 /// Runs the work in the next frame, provided that the game has started by then.
 void postToGame(std::function<void(GameManager&)> work) {
     postToFrameThread([work = std::move(work)] {
@@ -44,7 +54,7 @@ void GoogleDisConnectedCall() {
 
 void ReciveAdId(const std::string& id, const std::string& version) {
     const auto subject = formatted("[CRM] Quadrivo : Petaloom v%s, Android %s Support", version.c_str(), id.c_str());
-    postToFrameThread([subject] { host().call("SendMail", {subject.substr(0, kLongestMailSubject), " "}); });
+    postToFrameThread([subject] { host().call("SendMail", {firstCharacters(subject, kLongestMailSubject), " "}); });
 }
 
 void RewardTypeCall(int result) {

@@ -3,7 +3,7 @@
 #include <string>
 
 /// What a host may tell the game. Except for the first, each may be called from any thread at any time, and acts
-/// in the next frame.
+/// in the next frame; one that comes while no game runs is dropped.
 namespace petaloom::callbacks {
 
 /// The one kind of advert that the game ever passes to `ShowADs`.

@@ -1,6 +1,7 @@
 #include "data/CCSVReader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <clocale>
 #include <cstdlib>
 
@@ -35,10 +36,13 @@ std::string withLineBreaks(std::string field) {
     return field;
 }
 
-/// The tables have a decimal point, whatever the player's locale has.
-double leadingNumber(const std::string& cell) {
+/// The tables have a decimal point, whatever the player's locale has. `end` is where the number stops.
+double leadingNumber(const std::string& cell, const char** end = nullptr) {
     static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
-    return strtod_l(cell.c_str(), nullptr, plain);
+    char* stop = nullptr;
+    const double number = strtod_l(cell.c_str(), &stop, plain);
+    if (end) *end = stop;
+    return number;
 }
 
 }  // namespace
@@ -80,9 +84,23 @@ std::vector<const std::string*> CCSVReader::cellsUnder(int row, std::string_view
     return found;
 }
 
+int CCSVReader::cellCount(int row) const {
+    return row >= 0 && row < rowCount() ? static_cast<int>(_rows[row].size()) : 0;
+}
+
 double CCSVReader::getDataVal(int row, std::string_view header) const {
     const auto cells = cellsUnder(row, header);
     return cells.empty() ? 0 : leadingNumber(*cells.front());
+}
+
+bool CCSVReader::isNumber(int row, std::string_view header) const {
+    const auto cells = cellsUnder(row, header);
+    if (cells.empty()) return true;
+    const std::string& cell = *cells.front();
+    const char* end = nullptr;
+    leadingNumber(cell, &end);
+    return end != cell.c_str() && std::all_of(end, cell.c_str() + cell.size(),
+                                              [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
 }
 
 const char* CCSVReader::getDataChar(int row, std::string_view header) const {

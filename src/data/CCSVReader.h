@@ -19,9 +19,13 @@ public:
     int rowCount() const { return static_cast<int>(_rows.size()); }
     /// The most cells that any row has.
     int columnCount() const { return _columnCount; }
+    /// 0 for a row that does not exist.
+    int cellCount(int row) const;
 
     /// The number that the cell starts with; 0 when there is no such cell or number.
     double getDataVal(int row, std::string_view header) const;
+    /// Whether the cell holds a number and nothing else. True when there is no such cell.
+    bool isNumber(int row, std::string_view header) const;
     /// Null when there is no such cell, or when it says "-1". The text lasts until the next `CSVRead`.
     const char* getDataChar(int row, std::string_view header) const;
 

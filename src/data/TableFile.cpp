@@ -15,6 +15,7 @@ std::string TableRow::text(std::string_view column) const {
 
 double TableRow::clamped(std::string_view column) const {
     using Limits = std::numeric_limits<int>;
+    if (_garbled && !_reader.isNumber(_number, column)) *_garbled = true;
     const double value = _reader.getDataVal(_number, column);
     return std::isnan(value) ? 0 : std::clamp<double>(value, Limits::min(), Limits::max());
 }
@@ -28,7 +29,12 @@ bool readTable(const std::string& path, const std::function<void(const TableRow&
     }
     CCSVReader reader;
     reader.CSVRead(*bytes);
-    for (int row = 1; row < reader.rowCount(); ++row) takeRow({reader, row});
+    bool garbled = false;
+    for (int row = 1; row < reader.rowCount(); ++row) {
+        garbled = garbled || reader.cellCount(row) != reader.cellCount(0);
+        takeRow({reader, row, &garbled});
+    }
+    if (garbled) logLine("The table %s is garbled; what could be read of it is used", path.c_str());
     return true;
 }
 

@@ -13,7 +13,9 @@ namespace petaloom {
 /// One data row. An absent cell reads as "" or 0; numbers are clamped to the range of int, and NaN is 0.
 class TableRow {
 public:
-    TableRow(const CCSVReader& reader, int number) : _reader(reader), _number(number) {}
+    /// A number read from a cell that holds none sets `garbled`, when there is one.
+    TableRow(const CCSVReader& reader, int number, bool* garbled = nullptr)
+        : _reader(reader), _number(number), _garbled(garbled) {}
 
     /// Counted from 1.
     int number() const { return _number; }
@@ -27,9 +29,11 @@ private:
 
     const CCSVReader& _reader;
     int _number;
+    bool* _garbled;
 };
 
-/// Hands over each data row in file order. False when the file is missing or empty.
+/// Hands over each data row in file order. False when the file is missing or empty. A garbled file, with rows
+/// that do not have a cell for each column or with numbers that are none, is read as far as it goes and logged once.
 bool readTable(const std::string& path, const std::function<void(const TableRow&)>& takeRow);
 
 }  // namespace petaloom

@@ -71,7 +71,8 @@ bool Assets::loadSheet(const std::string& path) {
 
 SpriteFrame Assets::sheetFrame(const std::string& name) {
     if (const auto found = _sheetFrames.find(name); found != _sheetFrames.end()) return found->second;
-    reportMissing(name);
+    // A sheet that could not be loaded has been named already; its frames are not named again one by one.
+    if (!_sheetFrames.empty()) reportMissing(name);
     return {};
 }
 

@@ -46,6 +46,8 @@ Director::Director(const Services& services, Size screenSize)
       _screenSize(screenSize) {
     if (current) throw std::logic_error("a director is already running");
     current = this;
+    // What came in while no game ran belongs to none, and must not act on this one.
+    takePostedWork();
     setDesignResolution(screenSize);
     runScene(make<Node>());
 }

@@ -20,7 +20,7 @@ public:
 };
 
 /// Runs `work` on the frame thread at the start of the next frame. Safe from any thread at any time;
-/// work that is still waiting when the director ends is dropped.
+/// work that is still waiting when the director ends, or that comes while none runs, is dropped.
 void postToFrameThread(std::function<void()> work);
 
 }  // namespace engine

@@ -25,6 +25,7 @@ public:
 
     ParticleSystem() { enableUpdate(); }
 
+    PositionType getPositionType() const { return _positionType; }
     void setPositionType(PositionType type) { _positionType = type; }
     /// Keeps the file's own picture when there is no such one.
     void setImage(const std::string& path);

@@ -9,11 +9,9 @@ namespace {
 
 constexpr int kZBurst = 10000;
 
+/// Owned, and so out of the pieces' skins until the player picks it, even when it was in use already.
 void awardPrizeSkin() {
-    GameManager& game = gameManager();
-    if (game.GetBlockInfo_Used(kGardenPrizeSkin) != BLOCK_SKIN_IN_USE) {
-        game.SaveBlockData_At_BlockIndex(kGardenPrizeSkin, BLOCK_SKIN_OWNED);
-    }
+    gameManager().SaveBlockData_At_BlockIndex(kGardenPrizeSkin, BLOCK_SKIN_OWNED);
     uiManager().run(after(7, [] { uiManager().Delay_Get_Block_for_ObjectOpen(); }));
 }
 

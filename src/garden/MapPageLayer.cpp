@@ -39,9 +39,7 @@ void MapPageLayer::stand(const Ref<Node>& node, int x, int y) {
 }
 
 Ref<ParticleSystem> MapPageLayer::putParticles(const std::string& file, Vec2 position, int z) {
-    auto particles = put(ParticleSystem::create(file), position, z);
-    particles->setPositionType(ParticleSystem::PositionType::Grouped);
-    return particles;
+    return put(ParticleSystem::create(file), position, z);
 }
 
 Ref<Skeleton> MapPageLayer::putTool(const std::string& name, Vec2 position) {

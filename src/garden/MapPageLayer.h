@@ -36,7 +36,7 @@ protected:
     }
     /// Stands a node on a point of the page, in front of whatever stands farther up.
     void stand(const Ref<Node>& node, int x, int y);
-    /// Particles that scroll with the map.
+    /// An emitter that scrolls with the map; what it has already thrown out stays where it is while the map glides.
     Ref<ParticleSystem> putParticles(const std::string& file, Vec2 position, int z);
     /// The broom or the hammer, already at work but still transparent.
     Ref<Skeleton> putTool(const std::string& name, Vec2 position);

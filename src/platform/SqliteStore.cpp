@@ -55,7 +55,7 @@ SqliteStore::SqliteStore(const fs::path& folder) : _lock(folder), _path(fs::abso
         open();
     } catch (const SqliteError& error) {
         if (!error.meansDamage()) throw std::runtime_error("cannot open " + _path + ": " + error.what());
-        moveAside();
+        moveAside(error.what());
         open();
     }
 }
@@ -73,13 +73,55 @@ void SqliteStore::open() {
         check(sqlite3_step(verdict.get())) != SQLITE_ROW || textAt(verdict.get(), 0) != "ok") {
         throw SqliteError(SQLITE_CORRUPT, "the file is damaged");
     }
+    // Nothing may change a file that is not a save of ours before it has been moved aside.
+    const bool isNew = !count("SELECT count(*) FROM sqlite_schema");
+    if (!isNew) proveWritable();
     execute("PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL");
-    execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
-    execute("SELECT key, value FROM kv LIMIT 1");
+    if (isNew) execute("CREATE TABLE kv(key TEXT PRIMARY KEY, value)");
     sqlite3_busy_timeout(database, 0);
 }
 
-void SqliteStore::moveAside() {
+void SqliteStore::proveWritable() {
+    // Only a table whose key is its whole primary key replaces a value rather than adding another row.
+    const auto columns = prepare(
+        "SELECT name = 'key', name = 'value', pk FROM pragma_table_info('kv') "
+        "WHERE (SELECT type FROM sqlite_schema WHERE name = 'kv' COLLATE NOCASE) = 'table'");
+    bool hasKey = false, hasValue = false, hasOtherKey = false;
+    while (check(sqlite3_step(columns.get())) == SQLITE_ROW) {
+        const bool isKey = sqlite3_column_int(columns.get(), 0) != 0;
+        const bool inPrimaryKey = sqlite3_column_int(columns.get(), 2) != 0;
+        hasKey = hasKey || (isKey && inPrimaryKey);
+        hasValue = hasValue || sqlite3_column_int(columns.get(), 1) != 0;
+        hasOtherKey = hasOtherKey || (!isKey && inPrimaryKey);
+    }
+    if (!hasKey || !hasValue || hasOtherKey) throw SqliteError(SQLITE_NOTADB, "it has no table kv with its key");
+
+    // Triggers or constraints may still refuse a value, or quietly drop it, so one is written and read back.
+    // The rollback leaves the file as it was.
+    bool kept = false;
+    try {
+        execute("BEGIN IMMEDIATE");
+        execute("INSERT OR REPLACE INTO kv(key, value) VALUES('petaloom: probe', 'probe')");
+        kept = count("SELECT count(*) FROM kv WHERE key = 'petaloom: probe' AND value = 'probe'") == 1;
+    } catch (const SqliteError& error) {
+        sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        // A full disk or a busy file is no damage; the frames' own writes report it for as long as it lasts.
+        if (error.meansDamage() || error.code == SQLITE_CONSTRAINT || error.code == SQLITE_READONLY) {
+            throw SqliteError(SQLITE_NOTADB, (std::string("kv refuses a write: ") + error.what()).c_str());
+        }
+        return;
+    }
+    execute("ROLLBACK");
+    if (!kept) throw SqliteError(SQLITE_NOTADB, "a value written to kv does not stay there");
+}
+
+std::int64_t SqliteStore::count(const char* sql) {
+    const Statement query = prepare(sql);
+    check(sqlite3_step(query.get()));
+    return sqlite3_column_int64(query.get(), 0);
+}
+
+void SqliteStore::moveAside(const std::string& reason) {
     // Closing would otherwise fold the write-ahead log into the damaged file, or delete it.
     sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     _database.reset();
@@ -91,7 +133,7 @@ void SqliteStore::moveAside() {
     for (const char* suffix : {"-wal", "-shm", ""}) {
         if (fs::exists(_path + suffix)) fs::rename(_path + suffix, aside + suffix);
     }
-    report("the save is damaged; it was moved to " + aside + " and the game starts fresh");
+    report("the save is damaged (" + reason + "); it was moved to " + aside + " and the game starts fresh");
 }
 
 StoredValues SqliteStore::load() {

@@ -12,7 +12,8 @@ namespace platform {
 /// The save: the table `kv` of `save.db` in the data folder. While it exists no other instance can use that folder.
 class SqliteStore final : public engine::StoreBackend {
 public:
-    /// Makes the folder and the file if need be, and moves a damaged file aside.
+    /// Makes the folder and the file if need be, and moves aside, untouched, a file that is damaged or that is no
+    /// save that can be written.
     /// Throws when the folder cannot be written or is in use.
     explicit SqliteStore(const std::filesystem::path& folder);
 
@@ -38,7 +39,11 @@ private:
     using Statement = Handle<sqlite3_stmt, sqlite3_finalize>;
 
     void open();
-    void moveAside();
+    /// Throws a damage unless `kv` is a table of keys whose values are stored as they are written.
+    void proveWritable();
+    /// The first column of the first row that the query gives.
+    std::int64_t count(const char* sql);
+    void moveAside(const std::string& reason);
     void writeAll(const engine::StoredValues& changes);
     // These throw when SQLite reports an error.
     int check(int result) const;

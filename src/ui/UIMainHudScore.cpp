@@ -10,6 +10,11 @@ namespace {
 
 constexpr float kCelebrationGlobalZ = 1200;
 
+/// Past the last level both of its bounds are the table's "no bound", and there is nothing left to fill.
+bool isBeyondTheLevels(int level) {
+    return tables().getNextScore_at_Level(level) <= tables().getCurrentScore_at_Level(level);
+}
+
 }  // namespace
 
 // The score
@@ -125,9 +130,9 @@ void UIMainHud::makeGauge() {
 
 /// Over 100 once the score has left the level; full past the last one.
 float UIMainHud::gaugePercentage() const {
+    if (isBeyondTheLevels(CurrentRewardLevel)) return 100;
     const double low = tables().getCurrentScore_at_Level(CurrentRewardLevel);
     const double high = tables().getNextScore_at_Level(CurrentRewardLevel);
-    if (high <= low) return 100;
     return static_cast<float>((gameManager().getUserScore() - low) / (high - low) * 100);
 }
 
@@ -173,11 +178,12 @@ void UIMainHud::Delay_Set_Jewel_HudInfo() {
     _giftIcon->run(sequence(scaleTo(0.05f, 1.1f), scaleTo(0.05f, 1)));
 }
 
+/// The gauge starts over for the new level, even when the score has passed that one too meanwhile; the next
+/// count-up's end then fills it again.
 void UIMainHud::NextAction_GageInfo() {
-    const float percentage = gaugePercentage();
     _giftGauge->stopAllActions();
-    _giftGauge->setPercentage(percentage >= 100 ? 100 : 0);
-    _giftGauge->run(progressTo(0.5f, percentage));
+    _giftGauge->setPercentage(isBeyondTheLevels(CurrentRewardLevel) ? 100 : 0);
+    _giftGauge->run(progressTo(0.5f, gaugePercentage()));
 }
 
 }  // namespace petaloom

@@ -30,8 +30,9 @@ bool hasCounter(int type) {
     return type >= 0 && type < QUEST_TYPE_COUNT;
 }
 
-bool isAttainable(const QuestInfoData& step) {
-    return hasCounter(step.Type) && step.NeedCount > 0;
+/// How far the counter has come towards the step; only for a step that it has not reached.
+double progress(int count, const QuestInfoData& step) {
+    return step.NeedCount > 0 ? 100.0 * count / step.NeedCount : 0;
 }
 
 int slotCount() {
@@ -96,7 +97,8 @@ bool UIQuest::hasStepsLeft(int type) const {
 }
 
 bool UIQuest::isClaimable(const QuestInfoData& step) const {
-    return isAttainable(step) && hasStepsLeft(step.Type) && _arrQuestCount[step.Type] >= step.NeedCount;
+    // A step that needs nothing is reached at once, so that it cannot hold up the later steps of its slot.
+    return hasCounter(step.Type) && hasStepsLeft(step.Type) && _arrQuestCount[step.Type] >= step.NeedCount;
 }
 
 bool UIQuest::Check_Quest_Completed() {
@@ -164,7 +166,7 @@ void UIQuest::Resetting_UI() {
         } else if (isClaimable(step)) {
             row->showClaimable();
         } else {
-            row->showProgress(isAttainable(step) ? 100.0 * _arrQuestCount[step.Type] / step.NeedCount : 0);
+            row->showProgress(hasCounter(step.Type) ? progress(_arrQuestCount[step.Type], step) : 0);
         }
     }
 }

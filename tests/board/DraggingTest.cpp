@@ -46,6 +46,22 @@ TEST(Dragging, ADropWithoutAPreviewFliesBack) {
     EXPECT_EQ(blockCount(), 1) << "a piece cannot be caught on its way back";
 }
 
+TEST(Dragging, ADroppedBlockRestsAtTraySizeAndSpringsUp) {
+    auto game = Game::resumed({"#......."}, {kSingle});
+    game.drag(0, {4, 4});
+    const auto block = puzzle().cellAt({4, 4}).block;
+    ASSERT_TRUE(block);
+    // Never smaller than where it starts, so it never shrinks on landing.
+    for (float seconds = 0; seconds < 0.1f - kFrame; seconds += kFrame) {
+        EXPECT_FLOAT_EQ(block->getScale().x, 0.5f) << seconds;
+        game.step();
+    }
+    game.wait(0.3f);
+    EXPECT_GT(block->getScale().x, 0.6f);
+    game.wait(1);
+    EXPECT_FLOAT_EQ(block->getScale().x, 0.9f);
+}
+
 TEST(Dragging, TheNextTouchSettlesACancelledOne) {
     auto game = Game::resumed({"#......."}, {kSingle, kLyingTwo}, stocked(1));
     game.touch(TouchPhase::Cancelled, game.hold(0, {4, 4}));

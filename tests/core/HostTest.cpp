@@ -82,6 +82,40 @@ TEST(Host, ReportsFromAnotherThreadActInTheNextFrame) {
                 ElementsAre(Arguments{"[CRM] Quadrivo : Petaloom v2.0, Android A1 Support", " "}));
 }
 
+TEST(Host, ReportsBetweenTwoRunsActOnNeither) {
+    { Game first; }
+    std::thread([] {
+        callbacks::getDeviceMemorySize(1);
+        callbacks::GoogleConnectedCall();
+        callbacks::ReciveAdId("A1", "2.0");
+        callbacks::RewardTypeCall(callbacks::AD_RESULT_REWARDED);
+    }).join();
+
+    Game second;
+    second.wait(1);
+    EXPECT_TRUE(gameManager().getIsEffectOn());
+    EXPECT_EQ(second.savedInt("IsGoogleLogin"), 0);
+    EXPECT_THAT(second.host.callsTo("SendMail"), ElementsAre());
+    EXPECT_THAT(second.analytics("Reward_Video"), ElementsAre());
+}
+
+TEST(Host, TheMailSubjectKeepsItsFirst2047CharactersWhole) {
+    const std::string prefix = "[CRM] Quadrivo : Petaloom v2.0, Android ";
+    for (const std::string character : {"x", "é", "花", "🌸"}) {
+        Game game;
+        std::string id;
+        for (int count = 0; count < 3000; ++count) id += character;
+        callbacks::ReciveAdId(id, "2.0");
+        game.step();
+        const auto calls = game.host.callsTo("SendMail");
+        ASSERT_EQ(calls.size(), 1u);
+        const std::string subject = std::get<std::string>(calls[0][0]);
+        std::string expected = prefix;
+        for (std::size_t count = prefix.size(); count < 2047; ++count) expected += character;
+        EXPECT_TRUE(subject == expected) << character << ": " << subject.size() << " bytes";
+    }
+}
+
 TEST(Host, ReportsBeforeTheGameExistsAreHarmless) {
     Headless engineOnly;
     engineOnly.boot({720, 1280});

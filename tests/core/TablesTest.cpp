@@ -26,6 +26,30 @@ Tables withEvents(const std::string& periods, std::int64_t date) {
     return Tables({{"MapScriptData/EventData.csv", "StartMonth,StartDay,EndMonth,EndDay\n" + periods}}, date);
 }
 
+TEST(Tables, AGarbledTableIsReadAsFarAsItGoesAndNamedOnce) {
+    const std::string header = "Level,Score,RewardCount\r\n";
+    const std::string good = "1,100,5\r\n2,300,10\r\n";
+    const struct {
+        std::string rest;
+        bool garbled;
+    } cases[] = {
+        {"3,1000,20\r\n", false},    {"3,1000\r\n", true},      {"3,1000,20,9\r\n", true},
+        {"3,1000,twenty\r\n", true}, {"3,1e3, 20 \r\n", false}, {"3,10", true},
+    };
+    std::vector<std::string> log;
+    setLogSink([&](const std::string& line) {
+        if (line.find("RewardData.csv") != line.npos) log.push_back(line);
+    });
+    for (const auto& [rest, garbled] : cases) {
+        log.clear();
+        const Tables tables({{"RewardData.csv", header + good + rest}});
+        EXPECT_EQ(log.size(), garbled ? 1u : 0u) << rest;
+        EXPECT_EQ(tables->getAllRewardCount_at_Score(200), 5) << rest;
+        EXPECT_EQ(tables->getNextScore_at_Level(2), 300) << rest;
+    }
+    setLogSink(nullptr);
+}
+
 TEST(Tables, TheRunningEventIsTheFirstWhosePeriodHoldsToday) {
     const struct {
         const char* periods;

@@ -121,6 +121,17 @@ TEST_F(AssetFiles, AMissingOrDamagedFileGivesNothingAndOneLogLine) {
     }
 }
 
+TEST_F(AssetFiles, ADamagedSheetIsNamedOnceAndNotForEachFrame) {
+    std::vector<std::string> log;
+    setLogSink([&](const std::string& line) { log.push_back(line); });
+    files.patches["sheet.plist"] = kSheet.substr(0, kSheet.size() / 2);
+    boot({720, 1280});
+    log.clear();
+    EXPECT_FALSE(assets().loadSheet("sheet.plist"));
+    for (const char* frame : {"bud.png", "leaf.png", "stem.png"}) EXPECT_FALSE(Sprite::createFromSheet(frame));
+    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("sheet.plist")));
+}
+
 // The sanitizers are the judge of this one.
 TEST_F(AssetFiles, NoMangledFileCrashesItsReader) {
     std::mt19937 dice(1);

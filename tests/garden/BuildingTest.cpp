@@ -74,6 +74,26 @@ TEST(Building, SpriteObjectShowsAtTheClearAndItsSignStillTakesTheTap) {
     EXPECT_EQ(countSprites(game, kStatue), 1);
 }
 
+TEST(Building, OnlyTheSnowTakesWhatItHasThrownOutAlongWhenTheMapGlides) {
+    using enum ParticleSystem::PositionType;
+    auto setup = testGarden("2");
+    setup.date = localDate(2025, 12, 24);
+    auto game = Game::inGarden(setup);
+    tapPlot(game, 1);
+    std::map<std::string, ParticleSystem::PositionType> seen;
+    for (float seconds = 0; seconds < 3.5f; seconds += kFrame) {
+        for (const auto& system : game.all<ParticleSystem>()) {
+            if (system->getParent() == &map()) seen[system->getFileName()] = system->getPositionType();
+        }
+        game.step();
+    }
+    EXPECT_THAT(seen, testing::UnorderedElementsAre(
+                          testing::Pair("event/Christmas/particle/Event_particle.plist", Grouped),
+                          testing::Pair("particle/dust.plist", Free), testing::Pair("particle/dust_build.plist", Free),
+                          testing::Pair("particle/Effect_boom2.plist", Free),
+                          testing::Pair("particle/Effect_boom3.plist", Free)));
+}
+
 TEST(Paying, OnlyTheFirstObjectGoesAheadWithTooFewCoins) {
     const struct {
         std::string before;
@@ -125,13 +145,14 @@ TEST(Paying, NoFrameStoresThePriceWithoutTheProgress) {
     EXPECT_EQ(gameManager().getUserData_Current_MapClearIndex(), 3);
 }
 
-TEST(Building, FinishedPageAwardsItsFlowerAndLeavesOneInUseAlone) {
-    for (const auto& [before, after] : {std::pair{"202200000", BLOCK_SKIN_OWNED}, {"202200002", BLOCK_SKIN_IN_USE}}) {
+TEST(Building, FinishedPageAwardsItsFlowerAsOwnedEvenWhenItWasInUse) {
+    for (const std::string before : {"202200000", "202200002"}) {
         auto setup = testGarden("21");
         setup.save["UserSaveBlockData1"] = before;
         auto game = Game::inGarden(setup);
         tapPlot(game, 1);
-        EXPECT_EQ(gameManager().GetBlockInfo_Used(8), after);
+        EXPECT_EQ(gameManager().GetBlockInfo_Used(8), BLOCK_SKIN_OWNED) << before;
+        EXPECT_EQ(game.savedString("UserSaveBlockData1").substr(0, 9), "202200001");
         game.wait(7.1f);
         EXPECT_TRUE(uiManager().getUINewBlock()->isVisible());
     }

@@ -82,24 +82,46 @@ TEST(SqliteStore, AKillLeavesEachFrameWholeOrAbsent) {
     }
 }
 
-TEST(SqliteStore, ADamagedSaveIsMovedAsideAndNeverOverwritten) {
+/// The bytes of a database that another program made.
+std::string databaseMadeBy(const char* sql) {
+    const TempFolder folder;
+    Outsider(folder, sql);
+    return folder.read("save.db");
+}
+
+TEST(SqliteStore, ADamagedOrUnwritableSaveIsMovedAsideUntouched) {
     const TempFolder healthy;
-    const TempFolder foreign;
     SqliteStore(healthy.path).write(frameOfWrites(1));
-    Outsider(foreign, "CREATE TABLE kv(other); PRAGMA journal_mode=WAL");
     const std::string good = healthy.read("save.db");
-    const std::vector<std::string> damaged = {"This is no database.", good.substr(0, good.size() / 2),
-                                              std::string(good).replace(4096, 4096, 4096, '\xff'),
-                                              foreign.read("save.db")};
+    const std::string kvWith = "INSERT INTO kv VALUES ('UserCoins1', 500); ";
+    const std::vector<std::string> damaged = {
+        "This is no database.",
+        good.substr(0, good.size() / 2),
+        std::string(good).replace(4096, 4096, 4096, '\xff'),
+        databaseMadeBy("CREATE TABLE kv(other); PRAGMA journal_mode=WAL"),
+        databaseMadeBy("CREATE TABLE notes(id INTEGER PRIMARY KEY, text); INSERT INTO notes(text) VALUES ('milk')"),
+        databaseMadeBy("CREATE TABLE store(key TEXT PRIMARY KEY, value); INSERT INTO store VALUES ('UserCoins1', 500);"
+                       "CREATE VIEW kv AS SELECT * FROM store"),
+        databaseMadeBy(("CREATE TABLE kv(key TEXT PRIMARY KEY, value); " + kvWith +
+                        "CREATE TRIGGER frozen BEFORE INSERT ON kv BEGIN SELECT RAISE(ABORT, 'read-only'); END")
+                           .c_str()),
+        databaseMadeBy(("CREATE TABLE kv(key TEXT PRIMARY KEY, value); " + kvWith +
+                        "CREATE TRIGGER lost BEFORE INSERT ON kv BEGIN SELECT RAISE(IGNORE); END")
+                           .c_str()),
+        databaseMadeBy(("CREATE TABLE kv(key TEXT, value); " + kvWith).c_str()),
+        databaseMadeBy(("CREATE TABLE kv(key TEXT, value, PRIMARY KEY(key, value)); " + kvWith).c_str()),
+    };
 
     const TempFolder folder;
     for (const std::string& bytes : damaged) {
         folder.write("save.db", bytes);
         CaptureStderr();
         SqliteStore store(folder.path);
-        EXPECT_THAT(GetCapturedStderr(), HasSubstr("save.db.damaged-"));
+        EXPECT_THAT(GetCapturedStderr(), testing::MatchesRegex("petaloom: [^\n]*save\\.db\\.damaged-[^\n]*\n"));
         EXPECT_TRUE(store.load().empty());
         EXPECT_TRUE(store.write({{"coins", 20}}));
+        EXPECT_TRUE(store.write({{"coins", 21}}));
+        EXPECT_EQ(store.load(), (StoredValues{{"coins", 21}}));
     }
     for (std::size_t index = 0; index < damaged.size(); ++index) {
         EXPECT_TRUE(folder.read("save.db.damaged-" + std::to_string(index + 1)) == damaged[index]) << index;

@@ -38,6 +38,21 @@ class StartAndStop(ProgramTest):
         self.assert_refused("no assets in nowhere", *self.command("--assets", "nowhere"))
         self.assert_refused("data folder file/below", RELEASE / "petaloom", "--data-dir", "file/below")
         self.assert_refused("no display", *self.command())
+        self.environment["SDL_VIDEODRIVER"] = "offscreen"
+        (self.folder / "clash/save.db").mkdir(parents=True)
+        self.assert_refused("cannot open .*save.db", RELEASE / "petaloom", "--data-dir", "clash")
+
+    def test_a_save_that_cannot_be_written_is_moved_aside_and_the_game_starts_fresh(self):
+        self.plant_save(UserCoins1=500)
+        with self.open_save() as save, save:
+            save.execute("CREATE TRIGGER frozen BEFORE INSERT ON kv BEGIN SELECT RAISE(ABORT, 'read-only'); END")
+        planted = (self.data / "save.db").read_bytes()
+        game = self.start_offscreen()
+        self.wait_until("a fresh save", lambda: self.saved().get("UserCoins1") == 20)
+        game.send_signal(signal.SIGTERM)
+        self.assertRegex(game.communicate(timeout=PATIENCE_SECONDS)[1], r"\Apetaloom: .*save.db.damaged-1.*\n\Z")
+        self.assertEqual(game.returncode, 0)
+        self.assertEqual((self.data / "save.db.damaged-1").read_bytes(), planted)
 
     def test_a_signal_saves_and_exits_cleanly(self):
         for request in signal.SIGINT, signal.SIGTERM:

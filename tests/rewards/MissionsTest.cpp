@@ -122,15 +122,29 @@ TEST(Missions, AnOwnedSkinPaysFiftyCoinsAndTheLastStepCompletesTheMission) {
     EXPECT_FALSE(uiManager().IsShow_QuestUI());
 }
 
-TEST(Missions, RowsThatMakeNoSenseAreNeverClaimable) {
-    auto game = withMissions({"1,30,1,100,9", "2,-1,1,100,9", "3,3,0,100,9", "5,2,-4,100,9", "6,4,1,100,9"},
-                             {{counterKey(3), 5}, {"UserCoins1", 0}});
+TEST(Missions, RowsWithoutACounterAreNeverClaimable) {
+    auto game = withMissions({"1,30,1,100,9", "2,-1,1,100,9", "4,4,1,100,9"}, {{counterKey(3), 5}, {"UserCoins1", 0}});
     EXPECT_FALSE(game.shows(kClaimMarker));
     openMissions(game);
     EXPECT_FALSE(game.showsText("Get!"));
-    for (int slot = 0; slot < 6; ++slot) game.tap(rowPoint(game, slot));
+    for (int slot = 0; slot < 4; ++slot) game.tap(rowPoint(game, slot));
     EXPECT_EQ(game.coins(), 0);
     EXPECT_TRUE(uiManager().IsShow_QuestUI());
+}
+
+TEST(Missions, AStepThatNeedsNothingIsReachedAtOnceAndLetsTheNextOneFollow) {
+    auto game = withMissions({"1,3,0,100,7", "1,3,5,100,20", "2,2,-4,100,11"}, {{counterKey(3), 2}, {"UserCoins1", 0}});
+    EXPECT_TRUE(game.shows(kClaimMarker));
+    openMissions(game);
+    EXPECT_FALSE(game.showsText("0%"));
+    game.tap(rowPoint(game, 0));
+    EXPECT_EQ(game.coins(), 7);
+
+    openMissions(game);
+    EXPECT_TRUE(game.showsText("40%"));
+    game.tap(rowPoint(game, 1));
+    EXPECT_EQ(game.coins(), 18);
+    EXPECT_FALSE(game.shows(kClaimMarker));
 }
 
 TEST(Missions, DraggingAClaimableRowScrollsAndClaimsNothing) {

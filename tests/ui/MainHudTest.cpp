@@ -47,6 +47,20 @@ TEST(MainHud, TwoLevelsAtOnceFlyOneCoinWithBothRewards) {
     EXPECT_FLOAT_EQ(gauge(game), 10);
 }
 
+TEST(MainHud, TheGaugeStartsOverForANewLevelThatIsPassedDuringTheWait) {
+    auto game = scoring(50);
+    game.wait(1);
+    gameManager().AddScore(60);
+    ASSERT_TRUE(game.waitUntil([&] { return game.showsText("110"); }, 2));
+    gameManager().AddScore(250);
+    game.wait(0.5f + 2 * kFrame);
+    EXPECT_LT(gauge(game), 20);
+
+    game.wait(3);
+    EXPECT_NEAR(gauge(game), 60.0f / 700 * 100, 0.01f);
+    EXPECT_EQ(gameManager().getUserRewardGemCount(), 15);
+}
+
 TEST(MainHud, PastTheLastLevelTheGaugeIsFullAndTheCoinsStay) {
     auto game = scoring(900);
     game.wait(1);
