@@ -7,9 +7,12 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "content"))
 
+from garden import ornaments
 from garden.layout import PLOT_RISE, PLOTS, WIDTH
 from garden.plots import COVER_FOOT, COVER_TOP
 from garden.tools import SIGN_SIZE
+from kit import svg
+from kit.assets import BakeError, is_blank, render
 
 # Boxes are (left, bottom, right, top).
 DESIGN_WIDTH, DESIGN_HEIGHT = WIDTH, 1280
@@ -96,3 +99,24 @@ def on_the_map(fit, map_y):
     half_width, half_height = PLAY_BUTTON_HALF
     return (to_map(fit.left, fit.bottom, right, top - TOP_BAR),
             to_map(button_x - half_width, button_y - half_height, button_x + half_width, button_y + half_height))
+
+
+class Pictures(unittest.TestCase):
+    def test_icons_keep_a_clear_margin(self):
+        for icon in (asset for asset in ornaments.assets() if "/icon/" in asset.path):
+            with self.subTest(icon.path):
+                self.assertTrue(clear_within(icon.drawing, 3), "the picture reaches its edge")
+
+
+def clear_within(drawing, margin):
+    """Whether nothing of the drawing lies this close to its edges."""
+    left, top = -drawing.width * drawing.origin[0], -drawing.height * drawing.origin[1]
+    frame = (f"M{left},{top} h{drawing.width} v{drawing.height} h{-drawing.width}Z "
+             f"M{left + margin},{top + margin} v{drawing.height - 2 * margin} h{drawing.width - 2 * margin} "
+             f"v{2 * margin - drawing.height}Z")
+    edges = svg.Drawing(drawing.width, drawing.height, svg.clipped(svg.path(frame), svg.group(drawing.body)),
+                        origin=drawing.origin)
+    try:
+        return is_blank(render(edges))
+    except BakeError:  # which the renderer raises for a blank picture
+        return True
