@@ -7,7 +7,7 @@ from garden import greenery, solids
 from garden.greenery import HOLLY, LIME, SHRUB
 from garden.layout import PLOTS, TILT, WIDTH
 from garden.seasons import SEASONS, SUMMER, doubled
-from garden.solids import BARK, BRICK, JADE, beam, board, on_ring, solid
+from garden.solids import BARK, BRICK, JADE, ROCK, beam, board, on_ring, solid
 from kit import flowers, plants, shapes, svg
 from kit.assets import picture
 from kit.palette import BLUE, CORAL, PALE_WOOD, PINK, PURPLE, RED, STEEL, STONE, WHITE, WOOD, YELLOW, Tones, mix
@@ -89,19 +89,91 @@ def _cover(plot, index, season):
             [svg.place(thing, x, y) for x, y, thing in sorted(things, key=lambda thing: thing[1])]]
 
 
-def _lawn(plot):
-    """Fresh turf hides the bare earth, and brings a patch of spring even to the snow."""
-    chance, radius, turf = random.Random(plot.y), plot.width * 0.43 + 24, SUMMER.ground
-    tufts = []
-    for number in range(260):
-        reach = 1 if number < 130 else math.sqrt(chance.random())
-        x, y = on_ring(radius * reach, number * 137.5, 6)
-        colour = mix(turf.base, turf.dark if number % 4 else turf.light, chance.uniform(0.3, 1))
-        tufts.append(svg.place(plants.grass_tuft(chance.uniform(9, 13) + 6 * reach ** 4, colour, 4), x, y + 2))
-    daisies = [svg.place(greenery.floret(5.5, (WHITE, YELLOW, WHITE)[angle % 3]),
-                         *on_ring(radius * chance.uniform(0.82, 0.98), angle, 4)) for angle in range(80, 290, 13)]
-    return [solids.disc(radius + 2, turf.line, 10, opacity=0.3),
-            solids.disc(radius, svg.radial((0.5, turf.light), (1, turf.base)), 6), tufts, daisies]
+MULCH = Tones("#a0704a", "#6e4630", "#4a2e20", "#2e1c14")
+WOOD_CHIPS = Tones("#f2c890", "#cf9a62", "#9c6a3e", "#5e3c22")
+GRAVEL = Tones("#f2eee6", "#cdc6ba", "#9c958c", "#6a645e")
+EARTH = Tones("#9a7a5c", "#76583e", "#54402e", "#33261c")
+
+
+def _scatter(chance, radius, count, piece, reach=1.0):
+    """Pieces strewn over a flat disc, thinning out a little beyond its rim, from the back to the front."""
+    spots = []
+    for number in range(count):
+        share = math.sqrt((number + 0.5) / count) * reach * chance.uniform(0.96, 1.04)
+        spots.append(on_ring(radius * share, number * 137.5 + chance.uniform(-8, 8)))
+    return [svg.place(piece(number), x, y) for number, (x, y) in enumerate(sorted(spots, key=lambda spot: spot[1]))]
+
+
+def _bed(radius, tones):
+    """Loose ground with a ragged rim, darker where it meets the ornament."""
+    rim = [on_ring(radius * (1 + 0.05 * math.sin(angle * 0.11) + 0.03 * math.sin(angle * 0.37)), angle)
+           for angle in range(0, 360, 15)]
+    paint = svg.radial((0.2, tones.dark), (0.8, tones.base), (1, tones.light), centre=(0.5, 0.45))
+    return [svg.place(svg.path(svg.smooth(rim), tones.line, fill_opacity=0.55), 0, 2.5),
+            svg.path(svg.smooth(rim), paint)]
+
+
+def _mulch(chance, radius, tones=MULCH):
+    def chip(number):
+        colour = mix(tones.base, (tones.light, tones.dark)[number % 2], chance.uniform(0.2, 0.9))
+        length = chance.uniform(4.5, 7.5)
+        return svg.place(svg.ellipse(0, 0, length, length * 0.45, colour, stroke=tones.dark, stroke_width=0.8),
+                         turn=chance.uniform(-60, 60), scale=(1, 0.75))
+
+    return [_bed(radius, tones), _scatter(chance, radius, int(radius * 1.5), chip, 0.97)]
+
+
+def _gravel(chance, radius, tones=GRAVEL):
+    def pebble(number):
+        size = chance.uniform(3.5, 6.5)
+        colour = mix(tones.light, (tones.base, tones.dark, ROCK.base)[number % 3], chance.uniform(0.2, 0.8))
+        return svg.join(svg.ellipse(0.6, 1.2, size, size * 0.62, tones.line, fill_opacity=0.5),
+                        svg.ellipse(0, 0, size, size * 0.62, colour))
+
+    return [_bed(radius, tones.mixed(tones.dark, 0.25)), _scatter(chance, radius, int(radius * 2.2), pebble, 1.02)]
+
+
+def _flags(chance, radius):
+    """A ring of flat stones round a bed of earth."""
+    spots = sorted((on_ring(radius * 0.84, angle + chance.uniform(-4, 4)), angle) for angle in range(0, 360, 30))
+    slabs = [solids.paving_stone(x, y, radius * 0.19, STONE.mixed(ROCK.base, chance.uniform(0, 0.4)), angle)
+             for (x, y), angle in sorted(spots, key=lambda spot: spot[0][1])]
+    return [_bed(radius, EARTH), _gravel(chance, radius * 0.6), slabs]
+
+
+def _pebbles(chance, radius):
+    """Round stones along a damp margin."""
+    ring = [(on_ring(radius * chance.uniform(0.86, 0.98), angle + chance.uniform(-5, 5)), angle)
+            for angle in range(0, 360, 17)]
+    stones = [svg.place(solids.stone(chance.uniform(9, 14), ROCK.mixed(STONE.base, chance.uniform(0, 0.5)), angle),
+                        x, y + 5) for (x, y), angle in sorted(ring, key=lambda spot: spot[0][1])]
+    return [_bed(radius, EARTH.mixed(BRAMBLE.dark, 0.25)), stones]
+
+
+def _edged_gravel(chance, radius):
+    """Gravel inside a rim of bricks set on end."""
+    bricks = []
+    for angle in range(0, 360, 6):
+        x, y = on_ring(radius, angle)
+        tones = BRICK.mixed(BARK.base, chance.uniform(0, 0.3))
+        along = math.degrees(math.atan2(math.sin(math.radians(angle)) * TILT, math.cos(math.radians(angle))))
+        bricks.append((y, svg.place(svg.rect(-6.5, -3.5, 13, 7, shapes.shaded(tones), 1.5, **solids.edged(tones, 1)),
+                                    x, y, turn=along)))
+    return [_gravel(chance, radius * 0.97), [brick for _, brick in sorted(bricks, key=lambda brick: brick[0])]]
+
+
+# What each ornament stands on. It must sit as well on snow as on grass, since the game has one footing for both.
+FOOTINGS = {"flower_bed": _mulch, "bench": _gravel, "bird_bath": _flags, "pond": _pebbles,
+            "swing": lambda chance, radius: _mulch(chance, radius, WOOD_CHIPS), "gazebo": _flags,
+            "greenhouse": _edged_gravel}
+
+
+def _footing(plot):
+    """A soft shadow under the ornament, and on unpaved plots the ground that it is set in."""
+    if plot.paved:
+        return solids.cast_shadow(plot.width * 0.56, 0.22, BARK.dark)
+    radius = plot.width * 0.42
+    return [solids.cast_shadow(radius + 26, 0.34), FOOTINGS[plot.name](random.Random(plot.y), radius)]
 
 
 def _border(plot, index):
@@ -163,9 +235,7 @@ def assets():
             yield doubled(f"{season.folder}/Map/before/{plot.name}.png", plot.width + 90, height,
                           _cover(plot, index, season), origin=(0.5, COVER_TOP / height))
         yield picture(f"{folder}/shadow/{plot.name}.png", plot.width + 90, (plot.width + 130) * TILT,
-                      not plot.paved and _lawn(plot),
-                      solids.cast_shadow(plot.width * 0.56, 0.22, BARK.dark) if plot.paved
-                      else solids.cast_shadow(plot.width * 0.44, 0.38, HOLLY.dark))
+                      _footing(plot))
         yield picture(f"{folder}/other_object/{plot.name}_border.png", plot.width + 90, 220, _border(plot, index))
         yield picture(f"{folder}/other_object/{plot.name}_prop.png", 100, 104,
                       svg.place([solids.cast_shadow(28), prop], y=26))
