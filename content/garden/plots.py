@@ -55,9 +55,9 @@ WINTER_LEAVES = (greenery.FIR.mixed(greenery.HOLLY.line, 0.2), greenery.HOLLY,
                  greenery.FIR.mixed(greenery.FROST.base, 0.35))
 
 
-def _frosted(*shapes_, width, depth=12, seed=0, y=0):
+def _frosted(*parts, width, depth=12, seed=0, y=0):
     """Shapes with snow lying along a ledge of this width at height y."""
-    return [shapes_, svg.place(shapes.snow_cap(width, depth, seed), y=y)]
+    return [parts, svg.place(shapes.snow_cap(width, depth, seed), y=y)]
 
 
 def _bramble(side, snowy=False):
@@ -81,17 +81,17 @@ def _dandelion(snowy=False):
     """A flower in summer, a clock of seeds (white with frost) in winter."""
     stalk = beam("M0,0 Q4,-30 0,-58", STRAW if snowy else LIME, 2)
     if snowy:
+        seeds = " ".join("M0,0 L%.1f,%.1f" % svg.polar(12, angle) for angle in range(0, 360, 30))
         clock = [svg.circle(0, 0, 13, svg.radial((0.3, "#ffffff", 0.9), (1, greenery.FROST.base, 0.5))),
-                 svg.line(" ".join(f"M0,0 L{x:.1f},{y:.1f}" for x, y in (svg.polar(12, a) for a in range(0, 360, 30))),
-                          greenery.FROST.dark, 1)]
+                 svg.line(seeds, greenery.FROST.dark, 1)]
         return [stalk, svg.place(clock, y=-60)]
     return [stalk, plants.fan(34, 5, 150, LIME, "holly"), svg.place(greenery.floret(10, YELLOW), y=-60)]
 
 
 def _fern(snowy=False, lean=28):
     tones = greenery.FROST if snowy else plants.YOUNG_LEAF
-    return svg.join(svg.place(plants.frond(70, tones, lean), turn=-10), svg.place(plants.frond(58, tones, -lean), turn=-40),
-                    svg.place(plants.frond(62, tones, lean), turn=30))
+    return svg.join(svg.place(plants.frond(length, tones, bend), turn=turn)
+                    for length, bend, turn in ((70, lean, -10), (58, -lean, -40), (62, lean, 30)))
 
 
 def _reeds(snowy=False):
@@ -104,6 +104,7 @@ def _reeds(snowy=False):
 
 
 def _tall_grass(snowy=False, seed=0):
+    """Grass gone to seed: straw in winter, drifted about with snow."""
     grass = greenery.blades(66 + seed % 3 * 8, STRAW if snowy else LIME, 7, 70)
     return _frosted(grass, width=40, depth=12, seed=seed, y=-6) if snowy else grass
 
@@ -116,7 +117,8 @@ def _puddle(snowy=False):
 
 
 def _log(snowy=False):
-    bark = [solids.board(0, -15, 104, 28, BARK, 14), svg.ellipse(52, -15, 9, 14, PALE_WOOD.base, **solids.edged(BARK, 2)),
+    bark = [solids.board(0, -15, 104, 28, BARK, 14),
+            svg.ellipse(52, -15, 9, 14, PALE_WOOD.base, **solids.edged(BARK, 2)),
             svg.ellipse(52, -15, 4, 7, stroke=PALE_WOOD.dark, stroke_width=1.5)]
     ivy = [svg.place(plants.leaf(15, tones=greenery.HOLLY, form="heart"), x, -26, turn=turn)
            for x, turn in ((-34, -40), (-18, 20), (2, -30), (20, 35))]
@@ -172,10 +174,10 @@ def _toadstools_or_snowdrops(snowy=False):
     return _snowdrops() if snowy else greenery.toadstool(32)
 
 
-def _snowed_on(junk):
+def _snowed_on(junk, x=0, y=-46):
     """A piece of junk; in winter with snow lying on it."""
     def drawn(snowy=False):
-        return [junk(), snowy and svg.place(shapes.snow_cap(44, 12, 7), y=-46)]
+        return [junk(), snowy and svg.place(shapes.snow_cap(44, 12, 7), x, y)]
     return drawn
 
 
@@ -190,59 +192,89 @@ class Thicket(NamedTuple):
     ground: str = BARK.line
 
 
-# One character for each plot, in building order.
-THICKETS = (
+def _bracken(snowy=False):
+    """Dead fronds in summer shade; in winter, holly, which keeps its leaves."""
+    return plants.fan(42, 5, 150, greenery.HOLLY if snowy else BRACKEN)
+
+
+def _low_reeds(snowy=False, seed=0):
+    return svg.place(_tall_grass(snowy, seed), scale=0.6)
+
+
+def _brambles(side, scale=1.0, y=0):
+    return lambda snowy=False: svg.place(_bramble(side, snowy), y=y, scale=scale)
+
+
+def _seed(make, seed):
+    return lambda snowy=False: make(snowy, seed)
+
+
+# One character for each plot. Its back and its front are drawn again and again, the n-th time by (snowy, n).
+THICKETS = {
     # A flower bed gone to seed: dandelions, thistles and a cracked pot.
-    Thicket((BRAMBLE, WEED.mixed(BRAMBLE.base, 0.3), WEED), lambda snowy, n: _tall_grass(snowy, n),
-            lambda snowy, n: (_dandelion, _thistle)[n % 2](snowy),
-            ((0.55, 50, lambda snowy: [_cracked_pot(), snowy and svg.place(shapes.snow_cap(40, 10, 1), -8, -36)]),
-             (-0.6, 30, _thistle), (-0.3, 70, _dandelion), (0.25, 78, _dandelion))),
+    "flower_bed": Thicket(
+        leaves=(BRAMBLE, WEED.mixed(BRAMBLE.base, 0.3), WEED),
+        back=_tall_grass,
+        front=lambda snowy, n: (_dandelion, _thistle)[n % 2](snowy),
+        features=((0.55, 50, _snowed_on(_cracked_pot, -8, -36)), (-0.6, 30, _thistle), (-0.3, 70, _dandelion),
+                  (0.25, 78, _dandelion))),
     # Under the old bench: a fallen log wrapped in ivy, and leaf litter.
-    Thicket((greenery.HOLLY, BRAMBLE, BRAMBLE.mixed(WEED.light, 0.3)),
-            lambda snowy, n: _fern(snowy, 20 + n % 3 * 8), lambda snowy, n: _holly_sprig() if snowy and n % 2 else
-            plants.fan(40, 5, 150, BRACKEN if not snowy else greenery.HOLLY),
-            ((0.45, 60, _log), (-0.6, 40, _fern), (-0.35, 80, _toadstools_or_snowdrops))),
+    "bench": Thicket(
+        leaves=(greenery.HOLLY, BRAMBLE, BRAMBLE.mixed(WEED.light, 0.3)),
+        back=lambda snowy, n: _fern(snowy, 20 + n % 3 * 8),
+        front=lambda snowy, n: _holly_sprig() if snowy and n % 2 else _bracken(snowy),
+        features=((0.45, 60, _log), (-0.6, 40, _fern), (-0.35, 80, _toadstools_or_snowdrops))),
     # Where the bird bath goes: tumbled stones among ferns.
-    Thicket((plants.DEEP_LEAF, plants.LEAF, plants.YOUNG_LEAF), lambda snowy, n: _fern(snowy, 30 - n % 2 * 16),
-            lambda snowy, n: _rubble(snowy, n) if n % 3 == 0 else _fern(snowy, 24),
-            ((0.55, 55, lambda snowy: _rubble(snowy, 7)), (-0.55, 35, lambda snowy: _rubble(snowy, 2)),
-             (-0.25, 82, _fern)), clumps=4),
+    "bird_bath": Thicket(
+        leaves=(plants.DEEP_LEAF, plants.LEAF, plants.YOUNG_LEAF),
+        back=lambda snowy, n: _fern(snowy, 30 - n % 2 * 16),
+        front=lambda snowy, n: _rubble(snowy, n) if n % 3 == 0 else _fern(snowy, 24),
+        features=((0.55, 55, _seed(_rubble, 7)), (-0.55, 35, _seed(_rubble, 2)), (-0.25, 82, _fern)),
+        clumps=4),
     # A wall of brambles with their fruit, which the rose arch will replace.
-    Thicket((BRAMBLE, BRAMBLE.mixed(BRAMBLE.line, 0.3), BRAMBLE.mixed(WEED.light, 0.35)),
-            lambda snowy, n: svg.place(_bramble(1 if n % 2 else -1, snowy), y=-10, scale=1.3),
-            lambda snowy, n: svg.place(_bramble(-1 if n % 2 else 1, snowy), y=-6),
-            ((0.55, 50, lambda snowy: svg.place(_bramble(1, snowy), scale=1.5)),
-             (-0.55, 40, lambda snowy: svg.place(_bramble(-1, snowy), scale=1.4)),
-             (0.05, 70, _dog_roses))),
+    "rose_arch": Thicket(
+        leaves=(BRAMBLE, BRAMBLE.mixed(BRAMBLE.line, 0.3), BRAMBLE.mixed(WEED.light, 0.35)),
+        back=lambda snowy, n: _brambles(1 if n % 2 else -1, 1.3, -10)(snowy),
+        front=lambda snowy, n: _brambles(-1 if n % 2 else 1, 1, -6)(snowy),
+        features=((0.55, 50, _brambles(1, 1.5)), (-0.55, 40, _brambles(-1, 1.4)), (0.05, 70, _dog_roses))),
     # A marsh: reeds round a puddle, and a sunk cartwheel.
-    Thicket((BRAMBLE, WEED.mixed(BRAMBLE.dark, 0.2), LIME), lambda snowy, n: _reeds(snowy),
-            lambda snowy, n: svg.place(_tall_grass(snowy, n), scale=0.6),
-            ((-0.15, 44, _puddle), (0.6, 40, _snowed_on(_cartwheel)), (-0.6, 30, _reeds)), clumps=3, ground=MUD.dark),
+    "pond": Thicket(
+        leaves=(BRAMBLE, WEED.mixed(BRAMBLE.dark, 0.2), LIME),
+        back=lambda snowy, n: _reeds(snowy),
+        front=_low_reeds,
+        features=((-0.15, 44, _puddle), (0.6, 40, _snowed_on(_cartwheel)), (-0.6, 30, _reeds)),
+        clumps=3, ground=MUD.dark),
     # A long meadow that nobody mows.
-    Thicket((WEED.mixed(BRAMBLE.dark, 0.3), WEED, LIME), lambda snowy, n: _tall_grass(snowy, n),
-            lambda snowy, n: (_tall_grass, _dandelion, _thistle)[n % 3](snowy),
-            ((0.5, 50, lambda snowy: svg.place(_snowed_on(_broken_fence)(snowy), scale=1.1)),
-             (-0.5, 40, _dandelion), (-0.2, 80, lambda snowy: _tall_grass(snowy, 4)))),
+    "swing": Thicket(
+        leaves=(WEED.mixed(BRAMBLE.dark, 0.3), WEED, LIME),
+        back=_tall_grass,
+        front=lambda snowy, n: (_tall_grass, _dandelion, _thistle)[n % 3](snowy),
+        features=((0.5, 50, _snowed_on(_broken_fence)), (-0.5, 40, _dandelion), (-0.2, 80, _seed(_tall_grass, 4)))),
     # The old plaza: rubble, a toppled urn and creeping ivy.
-    Thicket((greenery.HOLLY, BRAMBLE, BRAMBLE.mixed(WEED.light, 0.3)), lambda snowy, n: _rubble(snowy, n),
-            lambda snowy, n: _rubble(snowy, n + 3) if n % 2 else _holly_sprig() if snowy else plants.fan(36, 5, 140),
-            ((0.55, 50, _urn), (-0.55, 45, lambda snowy: _rubble(snowy, 11)),
-             (-0.25, 80, lambda snowy: _snowed_on(_stump)(snowy))), clumps=4, ground=STONE.dark),
+    "fountain": Thicket(
+        leaves=(greenery.HOLLY, BRAMBLE, BRAMBLE.mixed(WEED.light, 0.3)),
+        back=_rubble,
+        front=lambda snowy, n: _rubble(snowy, n + 3) if n % 2 else _holly_sprig() if snowy else plants.fan(36),
+        features=((0.55, 50, _urn), (-0.55, 45, _seed(_rubble, 11)), (-0.25, 80, _snowed_on(_stump))),
+        clumps=4, ground=STONE.dark),
     # A shady corner: a dead tree, toadstools and bracken; snowdrops in winter.
-    Thicket((plants.DEEP_LEAF, greenery.HOLLY, BRAMBLE), lambda snowy, n: _fern(snowy, 26),
-            lambda snowy, n: _toadstools_or_snowdrops(snowy) if n % 2 else plants.fan(44, 5, 150, BRACKEN if not snowy
-                                                                                         else greenery.HOLLY),
-            ((0.55, 45, lambda snowy: _snowed_on(_dead_tree)(snowy)), (-0.5, 40, _toadstools_or_snowdrops),
-             (-0.2, 78, _toadstools_or_snowdrops))),
+    "gazebo": Thicket(
+        leaves=(plants.DEEP_LEAF, greenery.HOLLY, BRAMBLE),
+        back=lambda snowy, n: _fern(snowy, 26),
+        front=lambda snowy, n: _toadstools_or_snowdrops(snowy) if n % 2 else _bracken(snowy),
+        features=((0.55, 45, _snowed_on(_dead_tree)), (-0.5, 40, _toadstools_or_snowdrops),
+                  (-0.2, 78, _toadstools_or_snowdrops))),
     # The potting corner: stacked pots among nettles and thistles.
-    Thicket((BRAMBLE, WEED.mixed(BRAMBLE.base, 0.3), WEED), lambda snowy, n: _thistle(snowy),
-            lambda snowy, n: _nettles(snowy),
-            ((0.55, 55, _pots), (-0.55, 40, _thistle), (-0.3, 78, lambda snowy: _rubble(snowy, 5)))),
-)
+    "greenhouse": Thicket(
+        leaves=(BRAMBLE, WEED.mixed(BRAMBLE.base, 0.3), WEED),
+        back=lambda snowy, n: _thistle(snowy),
+        front=lambda snowy, n: _nettles(snowy),
+        features=((0.55, 55, _pots), (-0.55, 40, _thistle), (-0.3, 78, _seed(_rubble, 5)))),
+}
 
 
 def _cover(plot, index, season):
-    chance, radius, snowy, thicket = random.Random(index), plot.width / 2, season.snowy, THICKETS[index]
+    chance, radius, snowy, thicket = random.Random(index), plot.width / 2, season.snowy, THICKETS[plot.name]
     leaves = WINTER_LEAVES if snowy else thicket.leaves
     things = [(*on_ring(radius - 30, angle), svg.place(thicket.back(snowy, number), scale=chance.uniform(0.9, 1.2)))
               for number, angle in enumerate(range(-75, 80, 30))]
@@ -257,7 +289,8 @@ def _cover(plot, index, season):
                for number, angle in enumerate(range(96, 270, 21))]
     # The sign stands in the middle, so what is worth seeing keeps to the sides.
     side = 1 if index % 2 else -1
-    things += [(side * across * radius, y, svg.place(feature(snowy), scale=1.1)) for across, y, feature in thicket.features]
+    things += [(side * across * radius, y, svg.place(feature(snowy), scale=1.1))
+               for across, y, feature in thicket.features]
     ground = [solids.disc(radius - 10, thicket.ground, 12),
               snowy and solids.disc(radius + 4, svg.radial((0.55, SNOW.base), (1, SNOW.dark)), 18)]
     return [solids.cast_shadow(radius + 8, 0.5, season.ground.line), ground,
