@@ -1,4 +1,4 @@
-"""The garden's layout keeps every sign visible and tappable, and the first plot in view."""
+"""The garden keeps every sign visible and tappable, the first plot in view and its icons whole."""
 
 import itertools
 import sys
