@@ -26,8 +26,8 @@ class Sight(NamedTuple):
 
 
 SIGHTS = (
-    Sight("letter_box", 268, 200), Sight("lamp", 208, 450), Sight("lamp", 476, 1650), Sight("lamp", 305, 2650),
-    Sight("pinwheel", 466, 850), Sight("rabbit", 548, 836), Sight("butterflies", 500, 545, 1),
+    Sight("letter_box", 268, 200), Sight("lamp", 212, 410), Sight("lamp", 476, 1650), Sight("lamp", 305, 2650),
+    Sight("pinwheel", 452, 540), Sight("rabbit", 590, 560), Sight("butterflies", 525, 745, 1),
     Sight("rabbit", 470, 2235, 3), Sight("butterflies", 270, 1115, 4), Sight("pinwheel", 305, 2060, 4),
     Sight("twinkles", 548, 1370, 5), Sight("petals", 200, 1560, 6), Sight("twinkles", 452, 1850, 7),
     Sight("butterflies", 190, 2150, 8),

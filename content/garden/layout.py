@@ -30,9 +30,11 @@ class Plot(NamedTuple):
 
 
 # In building order. The lower half of the garden draws objects over signs, so none may reach its neighbour's sign.
+# The first two stand side by side: when the garden opens on the bench's sign, the flower bed is still in view above
+# the play button, even on a 3:4 screen.
 PLOTS = (
-    Plot("flower_bed", 505, 560, 280, 280, 10),
-    Plot("bench", 170, 770, 270, 300, 15),
+    Plot("flower_bed", 525, 660, 280, 280, 10),
+    Plot("bench", 165, 668, 270, 300, 15),
     Plot("bird_bath", 565, 970, 230, 310, 20),
     Plot("rose_arch", 275, 1130, 250, 350, 30, paved=True),
     Plot("pond", 548, 1390, 290, 260, 40),
@@ -48,7 +50,7 @@ FENCE_FOOT, FRONT_GATE = 125, 145
 HEDGE_FOOT, BACK_GATE = 2770, 190
 
 PATH_WIDTH = 96
-PATH = ((FRONT_GATE, -40), (FRONT_GATE, 110), (165, 235), (255, 345), (282, 480), (280, 610), (345, 735), (388, 860),
+PATH = ((FRONT_GATE, -40), (FRONT_GATE, 110), (165, 235), (255, 345), (282, 480), (290, 600), (355, 725), (388, 860),
         (365, 985), (295, 1085), (275, 1190), (278, 1330), (315, 1480), (372, 1620), (425, 1770), (452, 1910),
         (420, 2060), (365, 2200), (325, 2360), (298, 2510), (222, 2640), (BACK_GATE, 2770), (BACK_GATE, 2900))
 PLAZA_RADIUS = 215

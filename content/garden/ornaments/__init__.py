@@ -20,10 +20,12 @@ DESIGNS = {
     "greenhouse": (glasshouses.greenhouse, glasshouses.palm_house),
 }
 ICON_SIZE = 132
+# Basins, roofs and tree tops reach a little beyond their plot, and an icon keeps a margin clear of its button's edge.
+ICON_MARGIN = 6
 
 
 def _icon(plot, parts):
-    scale = ICON_SIZE / max(plot.width + 34, plot.height + 30)
+    scale = (ICON_SIZE - 2 * ICON_MARGIN) / max(plot.width + 34, plot.height + 30)
     return svg.place(svg.place(rig.still(parts), y=plot.height / 2 - PLOT_RISE - 4), scale=scale)
 
 
