@@ -36,13 +36,37 @@ std::string withLineBreaks(std::string field) {
     return field;
 }
 
-/// The tables have a decimal point, whatever the player's locale has. `end` is where the number stops.
-double leadingNumber(const std::string& cell, const char** end = nullptr) {
+/// The tables have a decimal point, whatever the player's locale has.
+double leadingNumber(const std::string& cell) {
     static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
-    char* stop = nullptr;
-    const double number = strtod_l(cell.c_str(), &stop, plain);
-    if (end) *end = stop;
-    return number;
+    return strtod_l(cell.c_str(), nullptr, plain);
+}
+
+/// A number as a table writes one, such as -12, 0.5 or 1e3, with nothing else but spaces around it. Words that
+/// the reading of numbers would also take, such as "nan", "inf" or "0x1f", are none.
+bool isDecimal(std::string_view cell) {
+    std::size_t at = 0;
+    const auto skip = [&](auto wanted) {
+        const std::size_t from = at;
+        while (at < cell.size() && wanted(static_cast<unsigned char>(cell[at]))) ++at;
+        return at - from;
+    };
+    const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
+    const auto isDigit = [](unsigned char c) { return std::isdigit(c) != 0; };
+    const auto take = [&](std::string_view any) {
+        return at < cell.size() && any.find(cell[at]) != any.npos ? (++at, true) : false;
+    };
+    skip(isSpace);
+    take("+-");
+    std::size_t digits = skip(isDigit);
+    if (take(".")) digits += skip(isDigit);
+    if (digits == 0) return false;
+    if (take("eE")) {
+        take("+-");
+        if (skip(isDigit) == 0) return false;
+    }
+    skip(isSpace);
+    return at == cell.size();
 }
 
 }  // namespace
@@ -95,12 +119,7 @@ double CCSVReader::getDataVal(int row, std::string_view header) const {
 
 bool CCSVReader::isNumber(int row, std::string_view header) const {
     const auto cells = cellsUnder(row, header);
-    if (cells.empty()) return true;
-    const std::string& cell = *cells.front();
-    const char* end = nullptr;
-    leadingNumber(cell, &end);
-    return end != cell.c_str() && std::all_of(end, cell.c_str() + cell.size(),
-                                              [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    return cells.empty() || isDecimal(*cells.front());
 }
 
 const char* CCSVReader::getDataChar(int row, std::string_view header) const {

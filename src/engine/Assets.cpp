@@ -64,7 +64,10 @@ bool Assets::loadSheet(const std::string& path) {
         }
         return found;
     });
-    if (!frames) return false;
+    if (!frames) {
+        _sheetFailed = true;
+        return false;
+    }
     for (const SpriteFrame& frame : *frames) _sheetFrames[frame.name] = frame;
     return true;
 }
@@ -72,7 +75,7 @@ bool Assets::loadSheet(const std::string& path) {
 SpriteFrame Assets::sheetFrame(const std::string& name) {
     if (const auto found = _sheetFrames.find(name); found != _sheetFrames.end()) return found->second;
     // A sheet that could not be loaded has been named already; its frames are not named again one by one.
-    if (!_sheetFrames.empty()) reportMissing(name);
+    if (!_sheetFailed) reportMissing(name);
     return {};
 }
 

@@ -57,6 +57,8 @@ private:
     Renderer& _renderer;
     std::map<std::pair<std::type_index, std::string>, Ref<void>> _cache;
     std::map<std::string, SpriteFrame> _sheetFrames;
+    /// Some sheet could not be loaded, which explains any frame that is not found.
+    bool _sheetFailed = false;
     std::set<std::string> _missing;
 };
 

@@ -21,6 +21,11 @@ struct SqliteError : std::runtime_error {
 
     /// A plain error means that `kv` is some other table. A full disk or a busy file is no damage.
     bool meansDamage() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
+    /// Trouble that may pass: the file is busy, the disk full or failing, memory short.
+    bool mayPass() const {
+        return code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_FULL || code == SQLITE_IOERR ||
+               code == SQLITE_NOMEM || code == SQLITE_INTERRUPT;
+    }
 
     int code;
 };
@@ -96,20 +101,20 @@ void SqliteStore::proveWritable() {
     }
     if (!hasKey || !hasValue || hasOtherKey) throw SqliteError(SQLITE_NOTADB, "it has no table kv with its key");
 
-    // Triggers or constraints may still refuse a value, or quietly drop it, so one is written and read back.
-    // The rollback leaves the file as it was.
+    // Triggers, constraints or column types may still refuse a value, quietly drop it or turn a number into
+    // text, so a number and a text are written and read back. The rollback leaves the file as it was.
     bool kept = false;
     try {
         execute("BEGIN IMMEDIATE");
-        execute("INSERT OR REPLACE INTO kv(key, value) VALUES('petaloom: probe', 'probe')");
-        kept = count("SELECT count(*) FROM kv WHERE key = 'petaloom: probe' AND value = 'probe'") == 1;
+        execute("INSERT OR REPLACE INTO kv(key, value) VALUES('petaloom: probe', 'probe'), ('petaloom: number', 7)");
+        kept = count(
+                   "SELECT count(*) FROM kv WHERE (key = 'petaloom: probe' AND typeof(value) = 'text' AND "
+                   "value = 'probe') OR (key = 'petaloom: number' AND typeof(value) = 'integer' AND value = 7)") == 2;
     } catch (const SqliteError& error) {
         sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         // A full disk or a busy file is no damage; the frames' own writes report it for as long as it lasts.
-        if (error.meansDamage() || error.code == SQLITE_CONSTRAINT || error.code == SQLITE_READONLY) {
-            throw SqliteError(SQLITE_NOTADB, (std::string("kv refuses a write: ") + error.what()).c_str());
-        }
-        return;
+        if (error.mayPass()) return;
+        throw SqliteError(SQLITE_NOTADB, (std::string("kv refuses a write: ") + error.what()).c_str());
     }
     execute("ROLLBACK");
     if (!kept) throw SqliteError(SQLITE_NOTADB, "a value written to kv does not stay there");

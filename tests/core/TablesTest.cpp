@@ -33,8 +33,10 @@ TEST(Tables, AGarbledTableIsReadAsFarAsItGoesAndNamedOnce) {
         std::string rest;
         bool garbled;
     } cases[] = {
-        {"3,1000,20\r\n", false},    {"3,1000\r\n", true},      {"3,1000,20,9\r\n", true},
-        {"3,1000,twenty\r\n", true}, {"3,1e3, 20 \r\n", false}, {"3,10", true},
+        {"3,1000,20\r\n", false},       {"3,1000\r\n", true},      {"3,1000,20,9\r\n", true},
+        {"3,1000,twenty\r\n", true},    {"3,1e3, 20 \r\n", false}, {"3,10", true},
+        {"3,nan,20\r\n", true},         {"3,1000,0x14\r\n", true}, {"3,1000,\r\n", true},
+        {"-3,+1000.,.5e+1\r\n", false},
     };
     std::vector<std::string> log;
     setLogSink([&](const std::string& line) {

@@ -127,9 +127,11 @@ TEST_F(AssetFiles, ADamagedSheetIsNamedOnceAndNotForEachFrame) {
     files.patches["sheet.plist"] = kSheet.substr(0, kSheet.size() / 2);
     boot({720, 1280});
     log.clear();
+    // A frame asked for before any sheet is there is missing in its own right.
+    EXPECT_FALSE(Sprite::createFromSheet("twig.png"));
     EXPECT_FALSE(assets().loadSheet("sheet.plist"));
     for (const char* frame : {"bud.png", "leaf.png", "stem.png"}) EXPECT_FALSE(Sprite::createFromSheet(frame));
-    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("sheet.plist")));
+    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("twig.png"), testing::HasSubstr("sheet.plist")));
 }
 
 // The sanitizers are the judge of this one.

@@ -110,6 +110,10 @@ TEST(SqliteStore, ADamagedOrUnwritableSaveIsMovedAsideUntouched) {
                            .c_str()),
         databaseMadeBy(("CREATE TABLE kv(key TEXT, value); " + kvWith).c_str()),
         databaseMadeBy(("CREATE TABLE kv(key TEXT, value, PRIMARY KEY(key, value)); " + kvWith).c_str()),
+        // Keys that must be numbers, values that must be text, and values that must be numbers.
+        databaseMadeBy("CREATE TABLE kv(key INTEGER PRIMARY KEY, value); INSERT INTO kv VALUES (1, 500)"),
+        databaseMadeBy(("CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT); " + kvWith).c_str()),
+        databaseMadeBy(("CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER) STRICT; " + kvWith).c_str()),
     };
 
     const TempFolder folder;
