@@ -85,7 +85,7 @@ def balloon():
                  gores, props.edged(envelope(1), roundness, CORAL, 2.5),
                  svg.box(60, 12, shapes.shaded(GOLD), 6, y=37, stroke=GOLD.line, stroke_width=2),
                  svg.place(props.present(70), y=98), lift=3)
-    yield picture("NewUI/balloon_gift_item.png", 76, 76,
+    yield picture("NewUI/balloon_gift_item.png", 80, 80,
                   svg.circle(0, 0, 36.5, shapes.shaded(GOLD), stroke=GOLD.line, stroke_width=1.5),
                   svg.circle(0, 0, 32, svg.radial(CREAM.light, CREAM.light, CREAM.dark), stroke=GOLD.dark))
 
