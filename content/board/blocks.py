@@ -78,4 +78,5 @@ def assets():
         yield picture(f"Quadrivo/eff_petal_{letter}.png", 48, 48, flowers.loose_petal(name, 41))
         yield picture(f"NewUI/icon/icon_block{number:02d}_a.png", 220, 220,
                       svg.shadow(flowers.flower(name, 94), 3, 2.5))
-        yield enlarged(picture(f"NewUI/icon/icon_block{number:02d}_c.png", 100, 100, svg.place(block(name), scale=1.04)))
+        bud = svg.place(block(name), scale=1.04)
+        yield enlarged(picture(f"NewUI/icon/icon_block{number:02d}_c.png", 100, 100, bud))

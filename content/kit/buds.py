@@ -4,8 +4,8 @@ Buds are the pieces that the player reads at a glance and at half size, so they 
 """
 
 from kit import svg
-from kit.blossoms import rose_heart, seed_head, whorl
-from kit.palette import GOLD, LEAF, ORANGE, PINK, SOIL, WHITE, YELLOW, YOUNG_LEAF, Tones, darker, lighter, mix
+from kit.blossoms import whorl
+from kit.palette import GOLD, LEAF, ORANGE, PINK, SOIL, YELLOW, YOUNG_LEAF, lighter, mix
 from kit.plants import leaf, petal
 from kit.shapes import ball
 
@@ -93,12 +93,9 @@ def marigold(tones):
     """A tuft of frills breaking out of a ribbed green cup."""
     cup = LEAF.mixed(YOUNG_LEAF.base, 0.3)
     ribs = svg.around(svg.line("M0,-14 Q3,-28 0,-40", cup.line, 2, stroke_opacity=0.55), 6, 30)
-    return svg.join(sepals(6, 52, 30, 0, cup), svg.circle(0, 0, 40, shaded_cup(cup), stroke=cup.line, stroke_width=1.5),
-                    ribs, _seat(27, tones), collar(7, 30, tones, "frilled", 10, 30), furled(17, 5, tones, 60))
-
-
-def shaded_cup(tones):
-    return svg.radial((0, tones.dark), (0.7, tones.base), (1, tones.light), centre=(0.45, 0.45), radius=0.6)
+    hollow = svg.radial((0, cup.dark), (0.7, cup.base), (1, cup.light), centre=(0.45, 0.45), radius=0.6)
+    return svg.join(sepals(6, 52, 30, 0, cup), svg.circle(0, 0, 40, hollow, stroke=cup.line, stroke_width=1.5), ribs,
+                    _seat(27, tones), collar(7, 30, tones, "frilled", 10, 30), furled(17, 5, tones, 60))
 
 
 def tulip(tones):
@@ -136,18 +133,16 @@ def dahlia(tones):
 
 def hydrangea(tones):
     """A dome of tight little buds, the outer ones still green."""
-    def bead(shade, radius):
-        return ball(0, 0, radius, shade)
-
     young = tones.mixed(YOUNG_LEAF.base, 0.45)
     rings = ((0, 1, 9, tones), (17, 6, 8.5, tones), (33, 11, 7.5, young))
     return svg.join(svg.circle(0, 0, 43, tones.line), svg.circle(0, 0, 41, young.dark),
-                    (svg.place(bead(shade, radius), *svg.polar(distance, index * 360 / count + distance))
+                    (ball(*svg.polar(distance, index * 360 / count + distance), radius, shade)
                      for distance, count, radius, shade in reversed(rings) for index in range(count)))
 
 
 def poinsettia(tones):
     """Young bracts still wrapped round a crown of gold buds, green leaf tips between them."""
-    return svg.join(sepals(5, 52, 24, 36, LEAF), svg.around(petal(50, 30, tones.mixed(tones.line, 0.3), "pointed", 1), 5),
-                    furled(32, 5, tones, 45), svg.circle(0, 0, 14, svg.haze(tones.line, 0.9)),
-                    svg.around(ball(0, -7, 6, GOLD), 4, 45), ball(0, 0, 5, GOLD))
+    outer = petal(50, 30, tones.mixed(tones.line, 0.3), "pointed", 1)
+    return svg.join(sepals(5, 52, 24, 36), svg.around(outer, 5), furled(32, 5, tones, 45),
+                    svg.circle(0, 0, 14, svg.haze(tones.line, 0.9)), svg.around(ball(0, -7, 6, GOLD), 4, 45),
+                    ball(0, 0, 5, GOLD))

@@ -69,6 +69,10 @@ def seen_in_tray(number):
     return grey
 
 
+def mean(values):
+    return sum(values) / len(values)
+
+
 def within(grey, radius):
     middle = (TRAY_SIZE - 1) / 2
     return [value for (x, y), value in sorted(grey.items()) if math.hypot(x - middle, y - middle) < radius]
@@ -102,16 +106,15 @@ class Margins(unittest.TestCase):
 
 class Skins(unittest.TestCase):
     def test_every_two_buds_differ_in_grey_at_tray_size(self):
-        greys = {number: seen_in_tray(number) for number in range(1, len(flowers.SKINS) + 1)}
-        buds = {number: within(grey, 14) for number, grey in greys.items()}
-        patterns = {}
-        for number, grey in greys.items():
-            values = within(grey, 18)
-            mean = sum(values) / len(values)
-            patterns[number] = [value - mean for value in values]
-        for one, other in itertools.combinations(greys, 2):
-            lighter = abs(sum(buds[one]) / len(buds[one]) - sum(buds[other]) / len(buds[other]))
-            patterned = math.sqrt(sum((a - b) ** 2 for a, b in zip(patterns[one], patterns[other])) / len(patterns[one]))
+        buds, patterns = {}, {}
+        for number in range(1, len(flowers.SKINS) + 1):
+            grey = seen_in_tray(number)
+            buds[number] = mean(within(grey, 14))
+            around = within(grey, 18)
+            patterns[number] = [value - mean(around) for value in around]
+        for one, other in itertools.combinations(buds, 2):
+            lighter = abs(buds[one] - buds[other])
+            patterned = math.sqrt(mean([(a - b) ** 2 for a, b in zip(patterns[one], patterns[other])]))
             with self.subTest(skins=(one, other)):
                 self.assertTrue(lighter >= LIGHTER_BY or patterned >= PATTERNED_BY,
                                 f"lightness differs by {lighter:.1f}, pattern by {patterned:.1f}")
