@@ -20,8 +20,9 @@ from kit import svg
 
 FRAME_GAP = 2
 COLOUR_LEVELS = 64
-# A picture with two pixels to the design unit tells the engine so in a resolution chunk right after its header.
-PIXELS_PER_METRE_AT_144_DPI = 5669
+# A picture with more than one pixel to the design unit tells the engine so in a resolution chunk right after its
+# header: each pixel to the unit is 72 dpi.
+PIXELS_PER_METRE_AT_72_DPI = 2834.6457
 HEADER_END = 33
 
 
@@ -71,7 +72,8 @@ def finished(drawing, density, exact_colours=False):
     png = render(drawing if exact_colours else drawing.posterised(COLOUR_LEVELS), density)
     if density == 1:
         return png
-    chunk = b"pHYs" + struct.pack(">IIB", PIXELS_PER_METRE_AT_144_DPI, PIXELS_PER_METRE_AT_144_DPI, 1)
+    per_metre = round(PIXELS_PER_METRE_AT_72_DPI * density)
+    chunk = b"pHYs" + struct.pack(">IIB", per_metre, per_metre, 1)
     return png[:HEADER_END] + struct.pack(">I13sI", 9, chunk, zlib.crc32(chunk)) + png[HEADER_END:]
 
 
@@ -102,9 +104,9 @@ def picture(path, width, height, *body, **options):
     return Picture(path, svg.Drawing(width, height, *body, **options))
 
 
-def enlarged(original):
-    """The picture at the same size in the game but with twice the detail, for one that the game draws enlarged."""
-    return replace(original, density=2)
+def enlarged(original, density=2):
+    """The picture at the same size in the game but with more detail, for one that the game draws enlarged."""
+    return replace(original, density=density)
 
 
 def unbanded(original):

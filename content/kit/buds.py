@@ -4,8 +4,8 @@ Buds are the pieces that the player reads at a glance and at half size, so they 
 """
 
 from kit import svg
-from kit.blossoms import rose_heart, seed_head, whorl
-from kit.palette import GOLD, ORANGE, SOIL, WHITE, YELLOW, YOUNG_LEAF, Tones, lighter, mix
+from kit.blossoms import whorl
+from kit.palette import GOLD, LEAF, ORANGE, PINK, SOIL, YELLOW, YOUNG_LEAF, lighter, mix
 from kit.plants import leaf, petal
 from kit.shapes import ball
 
@@ -47,8 +47,15 @@ def _cushion(radius, tones):
     return _seat(radius, tones) + svg.circle(0, 0, radius, tones.dark, stroke=tones.line, stroke_width=1.2)
 
 
+def sepals(count, length, width, start=0, tones=LEAF):
+    """The green cup that still holds a bud, showing between its petals."""
+    return whorl(count, length, width, tones, "pointed", start, veins=1)
+
+
 def rose(tones):
-    return svg.join(collar(6, 44, tones, "heart"), _seat(31, tones), rose_heart(34, tones))
+    """Petals wound tight in a green cup, only their lips rolled back."""
+    return svg.join(sepals(5, 52, 22, 36), collar(5, 46, tones, "heart", length=44), furled(33, 5, tones, 70),
+                    svg.place(furled(15, 3, tones, 80), turn=20))
 
 
 def cherry(tones):
@@ -57,9 +64,10 @@ def cherry(tones):
 
 
 def sunflower(tones):
-    seeds = Tones("#d8963e", "#8a4c1a", "#562a10", SOIL.line)
-    return svg.join(collar(12, 25, tones, "pointed", length=52), _seat(32, tones),
-                    collar(12, 19, tones.mixed(tones.light, 0.3), "pointed", 15, 38), seed_head(15, seeds, 16))
+    """Spiky green bracts, and inside them a cone of rays that still hides the seeds."""
+    bract = YOUNG_LEAF.mixed(LEAF.base, 0.3)
+    return svg.join(sepals(14, 52, 20, 0, bract), sepals(10, 42, 18, 13, YOUNG_LEAF), _seat(33, tones),
+                    incurved(33, 4, 16, tones), svg.circle(0, 0, 5, SOIL.base, stroke=SOIL.line, stroke_width=1))
 
 
 def forget_me_not(tones):
@@ -68,16 +76,26 @@ def forget_me_not(tones):
 
 
 def pansy(tones):
-    return svg.join(collar(4, 53, tones, "heart", 45, 52), furled(30, 4, tones, 60), ball(0, 0, 6, YELLOW))
+    """Its face still folded away but for a gold eye."""
+    return svg.join(collar(4, 56, tones, "heart", 45, 53), furled(31, 4, tones, 60, "#ffffff"),
+                    svg.circle(0, 0, 12, svg.haze("#ffffff", 0.9)), ball(0, 0, 8, YELLOW))
 
 
 def daisy(tones):
-    return svg.join(collar(12, 22, tones, "strap"), furled(33, 10, tones, 25), seed_head(12, YELLOW, 12))
+    """Rays folded in over the heart, their tips still pink from the cold."""
+    tipped = svg.linear((0, PINK.base), (0.2, PINK.light), (0.4, tones.light), (1, tones.base))
+    blade = petal(37, 13, tones, "strap", 0, tipped)
+    return svg.join(sepals(10, 50, 20, 18), _seat(38, LEAF), svg.around(svg.place(blade, y=38), 12),
+                    svg.around(svg.place(blade, y=33, scale=0.8), 12, 15), ball(0, 0, 4, YELLOW))
 
 
 def marigold(tones):
-    return svg.join(collar(8, 40, tones, "frilled"), _seat(34, tones), collar(7, 34, tones, "frilled", 20, 38),
-                    furled(22, 6, tones))
+    """A tuft of frills breaking out of a ribbed green cup."""
+    cup = LEAF.mixed(YOUNG_LEAF.base, 0.3)
+    ribs = svg.around(svg.line("M0,-14 Q3,-28 0,-40", cup.line, 2, stroke_opacity=0.55), 6, 30)
+    hollow = svg.radial((0, cup.dark), (0.7, cup.base), (1, cup.light), centre=(0.45, 0.45), radius=0.6)
+    return svg.join(sepals(6, 52, 30, 0, cup), svg.circle(0, 0, 40, hollow, stroke=cup.line, stroke_width=1.5), ribs,
+                    _seat(27, tones), collar(7, 30, tones, "frilled", 10, 30), furled(17, 5, tones, 60))
 
 
 def tulip(tones):
@@ -101,25 +119,30 @@ def lily(tones):
 
 
 def morning_glory(tones):
-    return svg.join(collar(5, 62, tones, "pointed", length=53), furled(33, 5, tones, 85),
-                    svg.around(svg.path("M0,0 Q-22,-6 -12,-27 Q-13,-11 0,-5Z", "#f0e4ff"), 5))
+    """Twisted shut like an umbrella, with a bright star down its folds."""
+    return svg.join(collar(5, 62, tones, "pointed", length=53), furled(35, 5, tones, 85),
+                    svg.around(svg.path("M0,0 Q-30,-8 -16,-36 Q-18,-13 0,-7Z", "#f6f0ff"), 5))
 
 
 def dahlia(tones):
-    return svg.join(collar(10, 29, tones, "pointed", length=52), _cushion(33, tones), incurved(35, 13, 10, tones),
-                    incurved(21, 3, 7, tones), ball(0, 0, 5, YELLOW))
+    """A pale cushion of quills inside a ring of dark spikes."""
+    pale = tones.mixed("#ffffff", 0.3)
+    return svg.join(collar(9, 27, tones.mixed(tones.line, 0.35), "pointed", length=53), _cushion(33, tones),
+                    incurved(35, 13, 10, pale), incurved(21, 3, 7, pale), ball(0, 0, 5, YELLOW))
 
 
 def hydrangea(tones):
-    def bead(shade):
-        return svg.shared(furled(16, 4, shade, 20), ball(0, 0, 2.6, WHITE))
-
-    outer = bead(tones.mixed("#4a8cf0", 0.2))
-    return svg.join(svg.circle(0, 0, 38, tones.line),
-                    (svg.place(outer, *svg.polar(33, index * 360 / 7), turn=index * 25) for index in range(7)),
-                    svg.place(bead(tones), scale=1.3))
+    """A dome of tight little buds, the outer ones still green."""
+    young = tones.mixed(YOUNG_LEAF.base, 0.45)
+    rings = ((0, 1, 9, tones), (17, 6, 8.5, tones), (33, 11, 7.5, young))
+    return svg.join(svg.circle(0, 0, 43, tones.line), svg.circle(0, 0, 41, young.dark),
+                    (ball(*svg.polar(distance, index * 360 / count + distance), radius, shade)
+                     for distance, count, radius, shade in reversed(rings) for index in range(count)))
 
 
 def poinsettia(tones):
-    return svg.join(svg.around(leaf(53, 38, tones.mixed(tones.dark, 0.25), "pointed"), 5),
-                    svg.around(leaf(40, 30, tones, "pointed"), 5, 36), svg.around(ball(0, -7.5, 7, GOLD), 3))
+    """Young bracts still wrapped round a crown of gold buds, green leaf tips between them."""
+    outer = petal(50, 30, tones.mixed(tones.line, 0.3), "pointed", 1)
+    return svg.join(sepals(5, 52, 24, 36), svg.around(outer, 5), furled(32, 5, tones, 45),
+                    svg.circle(0, 0, 14, svg.haze(tones.line, 0.9)), svg.around(ball(0, -7, 6, GOLD), 4, 45),
+                    ball(0, 0, 5, GOLD))

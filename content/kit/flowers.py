@@ -38,6 +38,20 @@ SPECIES = {
 # Block skin n is SKINS[n - 1].
 SKINS = tuple(SPECIES)
 
+# How far each bud is lightened (or, below 0, darkened) from its flower's colours. The buds are told apart at a glance
+# and in the tray at half size, also by a player who sees no colour, so they stand on a ladder of lightness: neighbours
+# on it differ in outline.
+BUD_LIGHTNESS = {
+    "rose": -0.55, "cherry": 0.4, "sunflower": 0.35, "forget_me_not": -0.3, "pansy": 0.2, "daisy": 0.45,
+    "marigold": 0.1, "tulip": 0.3, "lotus": 0.25, "lily": 0.4, "morning_glory": -0.75, "dahlia": -0.65,
+    "hydrangea": 0.15, "poinsettia": -0.25,
+}
+
+
+def bud_tones(name):
+    tones, share = SPECIES[name].tones, BUD_LIGHTNESS[name]
+    return tones.mixed("#ffffff", share) if share > 0 else tones.mixed(tones.line, -share)
+
 
 @cache
 def _blossom(name, tones):
@@ -51,7 +65,7 @@ def flower(name, radius, tones=None):
 
 def bud(name, radius, tones=None, turn=0):
     """The flower before it opens, without leaves. However it is turned, its sheen stays at the top left."""
-    closed = svg.place(SPECIES[name].bud(tones or SPECIES[name].tones), turn=turn)
+    closed = svg.place(SPECIES[name].bud(tones or bud_tones(name)), turn=turn)
     sheen = svg.place(svg.ellipse(0, 0, 21, 13, svg.haze("#ffffff", 0.5)), -12, -16, turn=-35)
     return svg.place([closed, sheen], scale=radius / 50)
 

@@ -24,7 +24,8 @@ def missions():
     trough = shapes.slot(MISSION_BAR[0] + 8, MISSION_BAR[1] + 8, lip=woodwork.WALNUT.light)
     yield raised("NewUI/quest_01.png", 684, 144, svg.place(woodwork.framed(668, 134, 9, 28, seed=5), -1, 0),
                  svg.place(trough, 100, 1), lift=2)
-    yield raised("NewUI/quest_title.png", 440, 150, shapes.ribbon(420, 82))
+    # The tails hang below the band, so the canvas is taller than the ribbon.
+    yield raised("NewUI/quest_title.png", 440, 190, shapes.ribbon(420, 82))
     yield picture("NewUI/quest_02.png", 100, 104, svg.place(woodwork.card(96, 94, 22), y=-2))
     yield picture("NewUI/quest_03.png", *MISSION_BAR, woodwork.gauge_bar(*MISSION_BAR, MOSS))
 
@@ -36,10 +37,11 @@ def chosen_mark(tick_x):
 
 
 def tiles():
-    yield picture("NewUI/sel_btn.png", TILE + 2, TILE + 8, woodwork.card(TILE, TILE, TILE_RADIUS))
+    # The flower on a tile is sized from this picture's width, which therefore stays; the card leaves it a margin.
+    yield picture("NewUI/sel_btn.png", TILE + 2, TILE + 8, woodwork.card(TILE - 4, TILE - 2, TILE_RADIUS - 2))
     yield picture("NewUI/sel_used.png", 118, 134, svg.place(chosen_mark(37), y=-5))
     yield picture("NewUI/sel_lock.png", TILE + 2, TILE + 8,
-                  svg.box(TILE, TILE + 2, DARK_WOOD.dark, TILE_RADIUS, y=1, fill_opacity=0.55),
+                  svg.box(TILE - 4, TILE - 2, DARK_WOOD.dark, TILE_RADIUS - 2, y=1, fill_opacity=0.55),
                   svg.shadow(svg.place([props.shackle(), props.lock_body()], 22, 22, 0.52), 2, 2, 0.6))
     # The pieces of a lock that has burst.
     halves = [svg.clipped(svg.path(f"M0,-20L-9,4L8,18L-5,32L3,52H{side * 50}V-20Z", "#ffffff"), props.lock_body())
@@ -54,9 +56,9 @@ def flower_list():
     """The list starts 20 above the foot and runs 850 up, 5 left of the middle; the margin above clears a button."""
     crown = [garlands.leaf_swag(58, 46, seed=1),
              garlands.blooms([("daisy", -44, 2, 19), ("forget_me_not", 44, 2, 18), ("rose", 0, -2, 26)])]
-    yield raised("NewUI/sel_board.png", 226, 1000, svg.place(woodwork.framed(172, 894, 17, 34, seed=6), -3, 50),
+    yield raised("NewUI/sel_board.png", 226, 1000, svg.place(woodwork.framed(172, 886, 17, 34, seed=6), -3, 46),
                  svg.place(crown, -3, -398), lift=3)
-    yield raised("NewUI/sel_board_cut.png", 200, 68, svg.place(
+    yield raised("NewUI/sel_board_cut.png", 200, 78, svg.place(
         [shapes.plank(184, 36, 14, WOOD, 5), woodwork.nail(-72, -2, 4), woodwork.nail(72, -2, 4),
          svg.place(garlands.sprig("cherry", 14), y=-2)], -3, 14), lift=1)
 
@@ -67,7 +69,7 @@ def object_panel():
         [("cherry", -100, 0, 16), ("forget_me_not", 100, 0, 16), ("daisy", -42, -2, 20), ("marigold", 42, -2, 20),
          ("rose", 0, -6, 27)])]
     yield raised("NewUI/obj_01.png", 450, 270, svg.place(woodwork.framed(350, 190, 17, 38, seed=8), y=4),
-                 svg.place(crown, y=-86), lift=6)
+                 svg.place(crown, y=-80), lift=6)
     yield picture("NewUI/obj_05.png", 124, 124, chosen_mark(38))
     yield raised("NewUI/sel_btn_ad.png", 136, 136, svg.place(shapes.star(17, GOLD), 45, -46, turn=14), lift=2)
     yield raised("UI/icon_movie_03.png", 56, 60, props.clapperboard(48), lift=2)

@@ -94,4 +94,5 @@ def assets():
     yield picture("UI/review_line.png", 440, 330, [svg.box(440, 2.5, rule, y=y) for y in (-160, -80, 0, 80)])
     yield picture("UI/icon_movie.png", 70, 70, props.clapperboard(66))
     yield picture("NewUI/goods.png", 34, 34, shapes.coin(16))
-    yield enlarged(picture("NewUI/goods_big.png", 112, 112, shapes.coin(55)))
+    # The coins that rain on the garden start at five times this size.
+    yield enlarged(picture("NewUI/goods_big.png", 112, 112, shapes.coin(55)), 5)

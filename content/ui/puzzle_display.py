@@ -1,7 +1,7 @@
 """What surrounds the puzzle: the score board above, the tray and the charge gauge below, the gift balloon."""
 
 from kit import flowers, shapes, svg
-from kit.assets import picture, unbanded
+from kit.assets import enlarged, picture, unbanded
 from kit.palette import CORAL, CREAM, DARK_WOOD, GOLD, PALE_WOOD, SUNLIGHT, TEAL, WOOD, YELLOW
 from ui import garlands, props, symbols, woodwork
 from ui.buttons import HONEY, OCEAN
@@ -29,7 +29,8 @@ def score_board():
     yield picture("UI/gift_gauge_board.png", 360, 32, shapes.slot(352, 24))
     yield picture("UI/gift_gauge.png", 346, 18, woodwork.gauge_bar(346, 18, GOLD))
     yield raised("UI/icon_gift.png", 112, 112, svg.place(props.present(86), turn=-6), lift=3)
-    yield picture("UI/icon_goods.png", 80, 80, shapes.coin(39))
+    # Half size on the score board, but twice its size where coins fly out of it.
+    yield enlarged(picture("UI/icon_goods.png", 80, 80, shapes.coin(39)))
     yield picture("UI/board_play_hidden_01.png", 720, 96, shapes.plank(720, 96, 20))
 
 
@@ -61,10 +62,10 @@ def charge_gauge():
     yield dial("btn_change_01", svg.circle(0, 0, 51, shapes.shaded(woodwork.BRASS), stroke=WOOD.line, stroke_width=2),
                track(OCEAN.line, 11), core(OCEAN))
     yield dial("btn_change_02", track(svg.linear(YELLOW.light, YELLOW.base, YELLOW.dark), 9))
-    yield picture("UI/eff_btn_change_01.png", 64, 64, symbols.embossed(symbols.TURN, 48, OCEAN))
+    yield picture("UI/eff_btn_change_01.png", 64, 64, symbols.embossed(symbols.TURN_PIECE, 42, OCEAN))
     # The width of the full glow is also the reach of a tap on the gauge.
     yield picture("UI/eff_btn_change_02.png", 100, 100, svg.circle(0, 0, 36, svg.radial(GOLD.base, HONEY.base)),
-                  symbols.embossed(symbols.TURN, 52, HONEY),
+                  symbols.embossed(symbols.TURN_PIECE, 50, HONEY),
                   svg.around(svg.place(shapes.sparkle(9), y=-41), 3))
     arrows = symbols.circling(72, [(10, 140), (190, 320)], 9)
     yield picture("UI/eff_btn_change_03.png", 184, 184, svg.glow(arrows.painted(SUNLIGHT), GOLD.base, 3))
@@ -85,7 +86,7 @@ def balloon():
                  gores, props.edged(envelope(1), roundness, CORAL, 2.5),
                  svg.box(60, 12, shapes.shaded(GOLD), 6, y=37, stroke=GOLD.line, stroke_width=2),
                  svg.place(props.present(70), y=98), lift=3)
-    yield picture("NewUI/balloon_gift_item.png", 76, 76,
+    yield picture("NewUI/balloon_gift_item.png", 80, 80,
                   svg.circle(0, 0, 36.5, shapes.shaded(GOLD), stroke=GOLD.line, stroke_width=1.5),
                   svg.circle(0, 0, 32, svg.radial(CREAM.light, CREAM.light, CREAM.dark), stroke=GOLD.dark))
 

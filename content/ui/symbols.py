@@ -27,6 +27,22 @@ def _through(points):
     return "M" + " ".join(f"{x:.1f},{y:.1f}" for x, y in points) + "Z"
 
 
+def squares(cells, size, radius=5):
+    """Rounded squares of this size centred on the given points: the blocks of a piece."""
+    half = size / 2 - radius
+    corner = f"a{radius},{radius} 0 0 1 "
+    return "".join(f"M{x - half:.1f},{y - size / 2:.1f}h{2 * half:.1f}{corner}{radius},{radius}v{2 * half:.1f}"
+                   f"{corner}{-radius},{radius}h{-2 * half:.1f}{corner}{-radius},{-radius}v{-2 * half:.1f}"
+                   f"{corner}{radius},{-radius}Z" for x, y in cells)
+
+
+def four_points(x, y, radius):
+    """A glint, as on something brand new."""
+    inner = radius * 0.22
+    return (f"M{x},{y - radius}Q{x + inner},{y - inner} {x + radius},{y}Q{x + inner},{y + inner} {x},{y + radius}"
+            f"Q{x - inner},{y + inner} {x - radius},{y}Q{x - inner},{y - inner} {x},{y - radius}Z")
+
+
 def circling(radius, arcs, weight):
     """Arrows that run clockwise round the origin, each from one angle to another."""
     heads, shafts = "", ""
@@ -57,6 +73,12 @@ PODIUM = Symbol("M-46,40V4H-24V40ZM-11,40V-14H11V40ZM24,40V16H46V40Z" + disc(0, 
 MEDAL = Symbol(disc(0, 19, 25) + disc(0, 19, 14) + "M-32,-44H-14L-6,-20L-17,-16ZM32,-44H14L6,-20L17,-16Z")
 TURN = circling(32, [(75, 365)], 16)
 SWAP = circling(36, [(-75, 45), (105, 225)], 14)
+# A piece of three blocks with an arrow turning it: what a full gauge lets the player do.
+_TURNING = circling(40, [(-20, 95)], 11)
+TURN_PIECE = Symbol(squares([(-32, -4), (-32, 27), (-1, 27)], 21) + _TURNING.solid, _TURNING.strokes, 11)
+# Three fresh pieces in a row, glinting: the tray dealt anew.
+NEW_TRAY = Symbol(squares([(-35, 26), (0, 26), (35, 26), (35, -9)], 24) + four_points(-14, -20, 24)
+                  + four_points(12, -38, 11))
 TWO_WAYS = Symbol("M0,-50L21,-26H-21ZM0,50L21,26H-21Z", "M0,-28V28", 18)
 SLASH = Symbol(strokes="M-40,-40L40,40", weight=11)
 

@@ -74,8 +74,8 @@ def glove():
 
 
 def assets():
-    items = (saw(BERRY, 0), saw(HONEY, 90), badge(118, PURPLE, symbols.SWAP, 0.62),
-             badge(118, OCEAN, symbols.TURN, 0.62))
+    items = (saw(BERRY, 0), saw(HONEY, 90), badge(118, PURPLE, symbols.NEW_TRAY, 0.62),
+             badge(118, OCEAN, symbols.TURN_PIECE, 0.62))
     for number, item in enumerate(items, start=1):
         yield raised(f"NewUI/btn_saw_{number:02d}.png", ITEM_SIZE, ITEM_SIZE + 12, svg.place(item, y=-6))
     yield raised("UI/item_watering_can.png", 216, 168, watering_can())

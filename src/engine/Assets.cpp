@@ -1,6 +1,8 @@
 #include "engine/Assets.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -10,11 +12,17 @@
 namespace engine {
 namespace {
 
-/// Whether the chunk after the PNG's header gives its resolution as 144 dpi, which is 0x1625 pixels to the metre.
-bool isDoubleDensity(std::string_view png) {
+/// How many pixels make one unit each way, from the resolution in the chunk right after the PNG's header: 72 dpi
+/// (2834.6 pixels to the metre) is one, 144 dpi two, and so on. A picture without it has one pixel to the unit.
+int pixelsPerUnit(std::string_view png) {
     constexpr std::size_t kSecondChunkType = 37;
-    constexpr std::string_view kResolution{"pHYs\0\0\x16\x25", 8};
-    return png.size() > kSecondChunkType && png.substr(kSecondChunkType).starts_with(kResolution);
+    constexpr int kMostPixelsPerUnit = 8;
+    if (png.size() < kSecondChunkType + 8 || png.substr(kSecondChunkType, 4) != "pHYs") return 1;
+    std::uint32_t perMetre = 0;
+    for (std::size_t at = 4; at < 8; ++at)
+        perMetre = perMetre << 8 | static_cast<unsigned char>(png[kSecondChunkType + at]);
+    const long perUnit = std::lround(perMetre / 2834.6457);
+    return perUnit >= 2 && perUnit <= kMostPixelsPerUnit ? static_cast<int>(perUnit) : 1;
 }
 
 }  // namespace
@@ -34,7 +42,7 @@ std::string Assets::fullPath(const std::string& path) {
 Ref<Texture> Assets::texture(const std::string& path) {
     return cached<Texture>(path, [&](const std::string& png) {
         auto picture = _renderer.openTexture(png, [&files = _files, path] { return files.read(path).value_or(""); });
-        if (picture && isDoubleDensity(png)) picture->halveSize();
+        if (picture) picture->countPixelsAsOne(pixelsPerUnit(png));
         return picture;
     });
 }

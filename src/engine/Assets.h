@@ -28,7 +28,8 @@ public:
     /// Where the file lies on disk; empty when there is none.
     std::string fullPath(const std::string& path);
 
-    /// A picture marked as 144 dpi counts as half its size in pixels, and so stays sharp when drawn enlarged.
+    /// A picture marked as 144 dpi counts as half its size in pixels, and so stays sharp when drawn enlarged; one of
+    /// 360 dpi as a fifth.
     Ref<Texture> texture(const std::string& path);
     /// The whole picture, or as much of it as lies within `limit` from its top-left corner.
     SpriteFrame imageFrame(const std::string& path, std::optional<Size> limit = {});

@@ -26,8 +26,8 @@ public:
     virtual ~Texture() = default;
 
     Size size() const { return _size; }
-    /// Lets two of its pixels count as one each way, in its size and in every rectangle cut from it.
-    void halveSize() { _size = {_size.width / 2, _size.height / 2}; }
+    /// Lets so many of its pixels count as one each way, in its size and in every rectangle cut from it.
+    void countPixelsAsOne(int pixels) { _size = {_size.width / pixels, _size.height / pixels}; }
 
 private:
     Size _size;

@@ -96,11 +96,17 @@ private:
     }
 };
 
-TEST_F(AssetFiles, APictureOf144DpiIsShownWholeAtHalfItsSize) {
-    files.patches["fine.png"] = blankPng(100, 50) + std::string(13, '\0') + "pHYs\0\0\x16\x25"s;
-    scene().add(Sprite::create("fine.png"), {100, 100}, 0);
-    EXPECT_FLOAT_EQ(drawnArea().size.width, 50);
-    EXPECT_THAT(director->buildDrawList().vertices, testing::Contains(testing::Field(&Vertex::uv, isAt({1, 1}))));
+TEST_F(AssetFiles, APictureOfHigherDpiIsShownWholeAtThatFractionOfItsSize) {
+    for (const auto& [resolution, width] : {std::pair{"\0\0\x16\x25"s, 50.0f},
+                                            {"\0\0\x37\x5d"s, 20.0f},
+                                            {"\0\0\x0b\x13"s, 100.0f},
+                                            {"\xff\xff\xff\xff"s, 100.0f}}) {
+        files.patches["fine.png"] = blankPng(100, 50) + std::string(13, '\0') + "pHYs"s + resolution;
+        boot({720, 1280});
+        scene().add(Sprite::create("fine.png"), {100, 100}, 0);
+        EXPECT_FLOAT_EQ(drawnArea().size.width, width) << width;
+        EXPECT_THAT(director->buildDrawList().vertices, testing::Contains(testing::Field(&Vertex::uv, isAt({1, 1}))));
+    }
 }
 
 TEST_F(AssetFiles, AMissingOrDamagedFileGivesNothingAndOneLogLine) {
