@@ -1,4 +1,5 @@
-"""The life between the plots. None of it changes with the season, and more of it comes as the garden grows."""
+"""The life between the plots. The same in both seasons, so nothing here belongs to summer alone; more of it comes
+as the garden grows."""
 
 import math
 import random
@@ -10,7 +11,9 @@ from garden.seasons import SUMMER
 from garden.solids import IRON, PAINT, beam, board, solid
 from kit import flowers, shapes, svg
 from kit.assets import picture
-from kit.palette import BLUE, CORAL, GOLD, GREEN, ORANGE, PINK, RED, WOOD, YELLOW
+from kit.palette import BLUE, CORAL, GOLD, GREEN, ORANGE, PINK, RED, WOOD, YELLOW, Tones
+
+ROBIN = Tones("#c8a478", "#9a7250", "#6e4c32", "#3e2a1a")
 
 FRAME_SIZE = 330
 FRAME_COUNT, FRAME_MILLISECONDS, PAUSE_MILLISECONDS = 20, 70, 2600
@@ -27,10 +30,10 @@ class Sight(NamedTuple):
 
 SIGHTS = (
     Sight("letter_box", 268, 200), Sight("lamp", 212, 410), Sight("lamp", 476, 1650), Sight("lamp", 305, 2650),
-    Sight("pinwheel", 452, 540), Sight("rabbit", 590, 560), Sight("butterflies", 525, 745, 1),
-    Sight("rabbit", 470, 2235, 3), Sight("butterflies", 270, 1115, 4), Sight("pinwheel", 305, 2060, 4),
+    Sight("pinwheel", 452, 540), Sight("rabbit", 398, 585), Sight("songbirds", 525, 745, 1),
+    Sight("rabbit", 470, 2235, 3), Sight("songbirds", 270, 1115, 4), Sight("pinwheel", 305, 2060, 4),
     Sight("twinkles", 548, 1370, 5), Sight("petals", 200, 1560, 6), Sight("twinkles", 452, 1850, 7),
-    Sight("butterflies", 190, 2150, 8),
+    Sight("songbirds", 190, 2150, 8),
 )
 
 
@@ -62,23 +65,29 @@ def _rabbit():
     return [Part(svg.Drawing(90, 36, solids.cast_shadow(34, 0.3))), creatures.rabbit()]
 
 
-def _butterfly(tones, lag):
+def _songbird(tones, breast, lag):
     def course(phase):
         return (130 * swell(phase, 1, lag) + 16 * swell(phase, 5),
-                -170 + 60 * swell(phase, 2, lag) + 7 * swell(phase, 13))
+                -170 + 40 * swell(phase, 2, lag) + 6 * swell(phase, 13))
 
-    wings, body = creatures.butterfly(tones)
-    flap = Motion("scale", lambda phase: (0.6 + 0.3 * swell(phase, 40, 0.25), 0.85), 80)
-    return Part(body, 0, 0, [Motion("move", course, 104), *rig.sway(35, lag - 0.25)], [Part(wings, 0, 0, [flap])])
+    def facing(phase):
+        # The way it flies, turning about at either end of its course.
+        return max(-1, min(1, 3 * math.cos(2 * math.pi * (phase - lag)))), 1
+
+    wing, body = creatures.songbird(tones, breast)
+    flap = Motion("scale", lambda phase: (1, 0.25 + 0.75 * abs(swell(phase, 24, lag))), 96)
+    return Part(body, 0, 0, [Motion("move", course, 104), Motion("scale", facing, 32), *rig.sway(8, lag)],
+                [Part(wing, -2, -2, [flap])])
 
 
-def _butterflies():
-    return [_butterfly(ORANGE, 0), _butterfly(BLUE, 0.3)]
+def _songbirds():
+    """A robin and a blue tit chasing each other about."""
+    return [_songbird(ROBIN, ORANGE, 0), _songbird(BLUE.mixed(creatures.FUR.dark, 0.35), YELLOW, 0.3)]
 
 
 # Each one's parts, and the seconds of its loop.
 SKELETONS = {"lamp": (_lamp, 3), "letter_box": (_letter_box, 5), "pinwheel": (_pinwheel, 3), "rabbit": (_rabbit, 5),
-             "butterflies": (_butterflies, 12)}
+             "songbirds": (_songbirds, 12)}
 
 
 def _petal(chance, age):

@@ -68,10 +68,11 @@ def rabbit():
         Part(face, 12, -35, sway(2.5, cycles=6))])
 
 
-def butterfly(tones):
-    """Its wings and its body, seen from above."""
-    wings = svg.mirrored(solid("M0,0 C14,-2 19,12 11,15 C5,17 1,8 0,0Z", tones.mixed(tones.light, 0.3)),
-                         solid("M0,0 C2,-16 20,-23 21,-12 C21,-3 10,2 0,0Z", tones),
-                         svg.circle(14, -11, 2.8, "#ffffff"), svg.circle(10, 9, 1.8, "#ffffff"))
-    body = svg.join(svg.line("M0,-6 V9", INK, 3.4), svg.mirrored(svg.line("M0,-6 Q1,-13 5,-15", INK, 1)))
-    return svg.Drawing(48, 44, wings), svg.Drawing(16, 36, body)
+def songbird(tones, breast=CREAM):
+    """A small bird in flight, seen from the side: its wing, which beats about its shoulder at the origin, and its
+    body. Birds stay the winter, so the garden may show them in either season."""
+    wing = solid("M-2,0 C-4,-10 -14,-20 -24,-22 C-20,-14 -16,-6 -10,-1 C-7,2 -3,2 -2,0Z", tones.mixed(tones.dark, 0.3))
+    body = [solid("M-20,2 L-8,-2 C-2,-8 10,-9 14,-4 L20,-2 L14,1 C10,7 -2,8 -8,4Z", tones),
+            svg.clipped(svg.path("M-8,-2 C-2,-8 10,-9 14,-4 L14,1 C10,7 -2,8 -8,4Z"),
+                        svg.ellipse(8, 3, 8, 6, shapes.shaded(breast))), eye(10, -4, 1.6)]
+    return svg.Drawing(52, 50, svg.place(wing, 0, 2)), svg.Drawing(44, 20, body)

@@ -5,11 +5,11 @@ import random
 from typing import NamedTuple
 
 from garden import greenery, solids
-from garden.greenery import HOLLY, LIME, SHRUB
+from garden.greenery import LIME
 from garden.layout import PLOTS, TILT, WIDTH
 from garden.seasons import SEASONS, SUMMER, doubled
 from garden.solids import BARK, BRICK, JADE, ROCK, beam, board, on_ring, solid
-from kit import flowers, plants, shapes, svg
+from kit import plants, shapes, svg
 from kit.assets import picture
 from kit.palette import (BLUE, CORAL, PALE_WOOD, PINK, PURPLE, RED, SNOW, STEEL, STONE, WHITE, WOOD, YELLOW, Tones,
                          mix)
@@ -384,16 +384,68 @@ def _footing(plot):
     return [solids.cast_shadow(radius + 26, 0.34), FOOTINGS[plot.name](random.Random(plot.y), radius)]
 
 
+BOX = Tones("#8ed06a", "#3e9048", "#1d6238", "#0c3a24")
+FESCUE = Tones("#d6ecf0", "#8fb8c0", "#5c8a96", "#2e5460")
+HEATHER = Tones("#f4c0e4", "#c86cb4", "#8e3c88", "#4e1c4e")
+
+
+def _box(radius, seed=0):
+    """A clipped ball of box, green in every season."""
+    return greenery.puff(0, -radius * 0.92, radius, BOX, seed)
+
+
+def _stones(*spots):
+    return [svg.place(solids.stone(size, ROCK.mixed(STONE.base, 0.3), seed), x, y)
+            for seed, (x, y, size) in enumerate(spots)]
+
+
+def _heather(width, seed=0):
+    """A low mound of heather, which flowers in the cold as well as the warm."""
+    bells = [svg.circle(0, 0, 2.6, HEATHER.base, stroke=HEATHER.dark, stroke_width=0.6)]
+    mound = greenery.puff(0, 0, width / 2, greenery.HOLLY.mixed(BOX.dark, 0.3), seed)
+    return [svg.place(mound, y=-width * 0.3, scale=(1, 0.6)),
+            greenery.sprinkle(bells, width * 0.8, width * 0.36, int(width / 4), -width * 0.36, seed)]
+
+
+def _seed_heads(height, count=3):
+    """Stiff stalks with their seed heads left standing, the way a gardener leaves them for the birds."""
+    tones = STRAW.mixed(BARK.base, 0.5)
+    head = [svg.line("M-6,4 l-5,6 M6,4 l5,6", STRAW.dark, 1.6),
+            svg.ellipse(0, -6, 5, 10, shapes.rounded(tones), **solids.edged(tones, 1.2)),
+            svg.line("M-4,-12 h8 M-5,-7 h10 M-5,-2 h10 M-4,3 h8", tones.dark, 1, stroke_opacity=0.6)]
+    return [svg.place([beam(f"M0,0 V{-height}", STRAW, 2), svg.place(head, y=-height)],
+                      turn=(index - (count - 1) / 2) * 12) for index in range(count)]
+
+
+def _border_clump(kind, seed, side):
+    """One clump beside an ornament, which sits as well by the summer lawn as in the snow. What is tall stands on
+    the outer side."""
+    def at(x, y, *parts):
+        return svg.place(parts, side * x, y)
+
+    def stones(*spots):
+        return _stones(*((side * x, y, size) for x, y, size in spots))
+
+    ground = solids.cast_shadow(34, 0.3)
+    if kind == 0:
+        return [ground, at(6, 0, _box(30, seed)), at(-24, 6, _box(19, seed + 1)), stones((30, 10, 9), (-8, 14, 7))]
+    if kind == 1:
+        return [ground, at(4, 0, greenery.fir(84)), at(-20, 10, _heather(40, seed)), stones((28, 12, 8))]
+    if kind == 2:
+        return [ground, at(8, 0, _seed_heads(62)), at(4, 4, greenery.blades(44, FESCUE, 9, 130)),
+                at(26, 10, _box(16, seed)), stones((-26, 12, 9))]
+    return [ground, at(-4, 0, greenery.bush(50, greenery.HOLLY, [greenery.berries(3)], seed)),
+            at(24, 10, _heather(36, seed + 2)), stones((-28, 12, 8))]
+
+
 def _border(plot, index):
-    """Flowers behind the ornament, to either side; stone tubs of clipped box where it stands on paving."""
+    """Evergreens, heather, seed heads and stones behind the ornament, to either side; stone tubs of clipped box
+    where it stands on paving. No summer flowers: the same border stands beside the ornament at Christmas."""
     if plot.paved:
-        clump = [solids.pot(15, STONE), beam("M0,-22 V-50", BARK, 3), greenery.puff(0, -58, 20)]
+        clump = [solids.pot(15, STONE), beam("M0,-22 V-50", BARK, 3), greenery.puff(0, -58, 20, BOX)]
         return [svg.place(clump, side * (plot.width / 2 + 12), -22) for side in (-1, 1)]
-    tall = (greenery.lupins(PURPLE, 78), greenery.blades(62, LIME, 9, 120),
-            [svg.place(greenery.tulip(tones), x, turn=x) for x, tones in ((-14, RED), (14, PINK), (0, YELLOW))],
-            [greenery.stemmed("daisy", height, 13, lean) for height, lean in ((70, 8), (52, -14))])[index % 4]
-    clump = [svg.place(tall, y=-14), greenery.bush(52, SHRUB, [greenery.floret(7, (WHITE, BLUE)[index % 2])], index)]
-    return [svg.place(clump, side * plot.width * 0.46, -10) for side in (-1, 1)]
+    return [svg.place(_border_clump(index % 4, index + side, side), side * plot.width * 0.46, -10)
+            for side in (-1, 1)]
 
 
 def _watering_can(tones):
@@ -402,15 +454,33 @@ def _watering_can(tones):
             solids.drum(18, 34, tones), solids.disc(11, tones.line, -34), svg.place(greenery.floret(8, WHITE), -2, -12)]
 
 
-def _potted(name, tones=BRICK):
-    return [solids.pot(19, tones), greenery.puff(0, -42, 23, LIME),
-            greenery.sprinkle([flowers.flower(name, 11)], 38, 30, 4, -44)]
+def _potted(plant, tones=BRICK):
+    return [solids.pot(19, tones), svg.place(plant, y=-26)]
 
 
-def _apple_basket():
+def _potted_box(seed):
+    return _potted(_box(23, seed), STONE)
+
+
+def _potted_fir():
+    return _potted(svg.place(greenery.fir(46), y=2))
+
+
+def _potted_heather(tones=BRICK):
+    return _potted(svg.place(_heather(40, 3), y=4), tones)
+
+
+def _potted_holly():
+    return _potted([greenery.puff(0, -18, 22, greenery.HOLLY, 1), svg.place(greenery.berries(4), 4, -24)],
+                   solids.PAINT)
+
+
+def _pine_cones():
+    cone = [svg.ellipse(0, 0, 7, 10, shapes.rounded(BARK), **solids.edged(BARK, 1.2)),
+            svg.line("M-6,-4 q6,4 12,0 M-6,3 q6,4 12,0", BARK.line, 1.1)]
     return [beam("M-23,-22 C-22,-62 22,-62 23,-22", WOOD, 3.5),
             solids.drum(25, 22, PALE_WOOD, courses=3, top=BARK.dark),
-            [shapes.ball(x, y, 8.5, RED) for x, y in ((-6, -31), (9, -30), (-14, -24), (15, -23), (0, -22))]]
+            [svg.place(cone, x, y, turn=x * 3) for x, y in ((-8, -30), (9, -31), (-15, -24), (16, -23), (0, -22))]]
 
 
 def _gnome():
@@ -420,14 +490,20 @@ def _gnome():
             solid("M-15,-36 Q-10,-58 5,-68 Q8,-52 15,-36 Q0,-42 -15,-36Z", RED)]
 
 
-def _toadstools():
-    return [greenery.blades(34, HOLLY, 7, 130), svg.place(greenery.toadstool(44), -6),
-            svg.place(greenery.toadstool(27), 18, 7)]
+def _log_pile():
+    """Split logs, stacked to dry."""
+    ends = [svg.ellipse(x, y, 9, 8, PALE_WOOD.base, **solids.edged(BARK, 1.6)) for x, y in (
+        (-18, -9), (0, -9), (18, -9), (-9, -24), (9, -24), (0, -39))]
+    rings = [svg.ellipse(x, y, 4, 3.5, stroke=PALE_WOOD.dark, stroke_width=1.2) for x, y in (
+        (-18, -9), (0, -9), (18, -9), (-9, -24), (9, -24), (0, -39))]
+    return [[solids.board(x + 14, y, 30, 16, BARK, 7) for x, y in ((-18, -9), (0, -9), (18, -9), (-9, -24),
+                                                                      (9, -24), (0, -39))], ends, rings]
 
 
 def _props():
-    return (_watering_can(JADE), _potted("marigold"), _gnome(), _potted("pansy", BLUE), _toadstools(), _apple_basket(),
-            _potted("rose", solids.PAINT), _potted("hydrangea"), _watering_can(CORAL))
+    """What the clearing leaves in front of each plot; nothing in them fades or blooms with the season."""
+    return (_watering_can(JADE), _potted_heather(), _gnome(), _potted_box(2), _log_pile(), _pine_cones(),
+            _potted_holly(), _potted_fir(), _watering_can(CORAL))
 
 
 def prop_position(plot):

@@ -1,4 +1,4 @@
-"""The garden keeps every sign visible and tappable, the first plot in view and its icons whole."""
+"""The garden keeps every sign visible and tappable, the first plot and its neighbours in view, its icons whole."""
 
 import itertools
 import sys
@@ -7,7 +7,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "content"))
 
-from garden import ornaments
+from garden import ambience, ornaments
 from garden.layout import PLOT_RISE, PLOTS, WIDTH
 from garden.plots import COVER_FOOT, COVER_TOP
 from garden.tools import SIGN_SIZE
@@ -64,6 +64,19 @@ class Layout(unittest.TestCase):
                     view, play_button = on_the_map(Fit(*screen), map_y(Fit(*screen), second))
                     self.assertTrue(contains(view, seen), f"{seen} is not inside {view}")
                     self.assertFalse(overlap(play_button, seen), f"{seen} lies under {play_button}")
+
+    def test_what_lives_by_the_first_plots_is_not_hidden_by_the_play_button(self):
+        # The animals and things that stand on the lawn from the start; the flying ones keep high above it.
+        standing = [sight for sight in ambience.SIGHTS if sight.after <= 1 and sight.name in ambience.SKELETONS
+                    and sight.name != "songbirds"]
+        self.assertIn("rabbit", {sight.name for sight in standing})
+        for sight, screen in itertools.product(standing, SCREENS):
+            footprint = (sight.x - 45, sight.y, sight.x + 45, sight.y + 80)
+            for occasion, map_y in (("at the foot", lambda *_: 0), ("on the next sign", next_sign_at_load),
+                                    ("as the next sign drops", next_sign_in_play)):
+                with self.subTest(sight=sight, screen=screen, occasion=occasion):
+                    _, play_button = on_the_map(Fit(*screen), map_y(Fit(*screen), PLOTS[1]))
+                    self.assertFalse(overlap(play_button, footprint), f"{footprint} lies under {play_button}")
 
 
 class Fit:

@@ -5,7 +5,7 @@ from garden.ornaments.trimmings import blooms, potted, shrub
 from garden.rig import Part, passing, sprout, standing, sway
 from garden.solids import IRON, JADE, PAINT, beam, board, solid
 from kit import shapes, svg
-from kit.palette import BLUE, CREAM, GOLD, PALE_WOOD, PINK, PURPLE, WOOD, YELLOW
+from kit.palette import BLUE, CREAM, GOLD, PALE_WOOD, PINK, WOOD, YELLOW
 
 
 def park_bench():
@@ -18,11 +18,12 @@ def park_bench():
     arm = beam("M84,-84 C96,-74 112,-66 108,-50 C105,-40 94,-44 98,-52 M104,-44 L96,-18", IRON, 6)
     seat = [svg.mirrored(beam("M88,-16 C102,0 82,12 96,26", IRON, 7)), slats,
             board(0, -14, 202, 11, WOOD.mixed(WOOD.dark, 0.4)), svg.mirrored(arm)]
-    lupins = [sprout(standing(110, 150, greenery.lupins(tones, 140), below=14), x, y, sway(3, x / 300))
-                  for x, y, tones in ((-64, -62, PURPLE), (0, -76, PINK), (64, -62, BLUE))]
-    return [*lupins, shrub(-58, -34, 116, "cherry"), shrub(58, -34, 116, "daisy"),
+    # Evergreens behind it, so that it looks as much at home in the snow as on the lawn.
+    firs = [sprout(standing(110, 150, greenery.fir(height), below=14), x, y, sway(1.5, x / 300))
+            for x, y, height in ((-64, -62, 128), (0, -76, 146), (64, -62, 120))]
+    return [*firs, shrub(-58, -34, 116), shrub(58, -34, 116),
             Part(standing(236, 146, back, seat, below=34)), sprout(_cushion(JADE, "daisy"), -58, -58),
-            creatures.sleeping_cat(24, -30), potted(122, 36, "rose")]
+            creatures.sleeping_cat(24, -30), potted(122, 36)]
 
 
 def _parasol():

@@ -15,8 +15,10 @@ def shrub(x, y, width, *names):
     return sprout(standing(width * 1.2, width * 0.82, bush, below=width * 0.2), x, y, sway(1.5, x / 300))
 
 
-def potted(x, y, name, tones=solids.BRICK):
-    plant = standing(70, 58, greenery.puff(0, -20, 27), greenery.sprinkle(blooms(11, name), 46, 40, 6, -22), below=16)
+def potted(x, y, name=None, tones=solids.BRICK):
+    """A pot of flowers of this name, or of clipped green without one."""
+    flowering = greenery.sprinkle(blooms(11, name), 46, 40, 6, -22) if name else []
+    plant = standing(70, 58, greenery.puff(0, -20, 27), flowering, below=16)
     return sprout(standing(44, 38, solids.pot(18, tones)), x, y, [], [sprout(plant, 0, -26, sway(4, x / 200))])
 
 
