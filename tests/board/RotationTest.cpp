@@ -111,5 +111,49 @@ TEST(Balloon, ComesEveryMinuteUntilTheEleventhGiftOfTheDay) {
     EXPECT_FALSE(game.waitUntil([&] { return game.shows(kBalloon); }, 65));
 }
 
+TEST(Balloon, TakesOnlyAPressInItsBoxAndLeavesEveryOtherTouchToThePieces) {
+    auto game = Game::resumed({"#......."}, {kSingle, kSingle, kSingle}, {.language = "ar"});
+    // The flight that starts with the board has gone by; the next one sinks over the tray from the right.
+    ASSERT_TRUE(game.waitUntil([&] { return !game.shows(kBalloon); }, 10));
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows(kBalloon); }, 70));
+    const auto boxHolds = [&](int slot) {
+        const auto balloon = game.findShown(kBalloon);
+        return balloon && balloon->getBoundingBox().contains(slotHome(slot));
+    };
+    // The finger crosses the balloon, rests on it and lets go beneath it.
+    const auto dragAcross = [&](int slot, Tile tile) {
+        const Vec2 balloon = game.findShown(kBalloon)->getWorldPosition();
+        const Vec2 finger = game.tilePoint(tile) - Vec2{0, 200};
+        game.press(game.slotPoint(slot));
+        for (const Vec2 step : {balloon, balloon, finger, finger}) {
+            game.moveFinger(step);
+            game.wait(0.1f);
+        }
+        game.release(finger);
+    };
+    ASSERT_TRUE(game.waitUntil([&] { return boxHolds(2); }, 9));
+    ASSERT_FALSE(boxHolds(0));
+    dragAcross(0, {0, 1});
+    EXPECT_EQ(game.board(), padded({"#.......", "#......."}));
+
+    // A press in the box, even on a corner beside the picture, opens the gift and lifts no piece.
+    ASSERT_TRUE(game.waitUntil([&] { return boxHolds(1); }, 3));
+    game.tap(game.slotPoint(1));
+    EXPECT_TRUE(uiManager().IsShow_PupUpUI());
+    EXPECT_FALSE(game.shows(kBalloon));
+    EXPECT_TRUE(puzzle().traySlot(1).holdsPiece());
+
+    // Once the panel is shut, the balloon drifting on unseen takes nothing.
+    game.wait(1);
+    game.tapImage("UI/btn_close_small0001.png");
+    const Vec2 finger = game.tilePoint({1, 1}) - Vec2{0, 200};
+    game.press(game.slotPoint(1));
+    game.moveFinger(finger);
+    game.wait(0.15f);
+    game.moveFinger(finger);
+    game.release(finger);
+    EXPECT_EQ(game.board(), padded({"##......", "#......."}));
+}
+
 }  // namespace
 }  // namespace rig
