@@ -18,18 +18,18 @@ struct Times {
     Samples blended;
 };
 
+/// Hands the batches that the renderer drew, as it drew them, straight to SDL.
 double timeFloor(SDL_Renderer* sdl, const DrawList& list) {
     std::vector<SDL_Vertex> vertices;
     for (const auto& [position, color, uv] : list.vertices) {
         vertices.push_back({{position.x, position.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
     }
-    const auto batches = platform::visibleBatches(list);
     std::vector<SDL_BlendMode> blending;
-    for (const auto& batch : batches) blending.push_back(platform::sdlBlendMode(list, batch));
+    for (const auto& batch : list.batches) blending.push_back(platform::sdlBlendMode(list, batch));
 
     const Stopwatch watch;
     SDL_RenderClear(sdl);
-    for (auto blend = blending.begin(); const auto& batch : batches) {
+    for (auto blend = blending.begin(); const auto& batch : list.batches) {
         SDL_Texture* texture = platform::sdlTexture(*batch.texture);
         SDL_SetTextureBlendMode(texture, *blend++);
         SDL_RenderGeometry(sdl, texture, &vertices[batch.firstVertex], batch.vertexCount,
@@ -66,13 +66,13 @@ Times timeScene(const Scene& scene, Devices& devices) {
             if ((waited += kFrame) > 30) throw std::runtime_error("the scene " + scene.name + " does not begin");
             continue;
         }
-        const platform::Fill fill = platform::fillOf(list);
+        const platform::Fill fill = platform::fillOf(renderer.drawn());
         times.logic.push_back(logic);
         times.frame.push_back(frame);
         times.processor.push_back(processorUsed);
         times.drawn.push_back(fill.drawn);
         times.blended.push_back(fill.blended);
-        times.floor.push_back(timeFloor(renderer.sdl(), list));
+        times.floor.push_back(timeFloor(renderer.sdl(), renderer.drawn()));
     }
     if (scene.seconds <= 0 && std::ssize(times.frame) == frames) {
         throw std::runtime_error("the scene " + scene.name + " does not end");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Renderer.h"
+#include "platform/Coverage.h"
 
 namespace platform {
 
@@ -19,6 +20,8 @@ public:
 
     engine::Ref<engine::Texture> open(std::string_view png, engine::Renderer::Reread reread);
     engine::Ref<engine::Texture> create(const engine::Image& image);
+    /// A texture of that many pixels to draw into, which counts as opaque and is shown pixel for pixel.
+    engine::Ref<engine::Texture> createCanvas(int width, int height);
     /// Gives pixels to every texture that the frame shows, beyond the budget if need be. Those behind a full-screen
     /// picture, such as the title's, get theirs one a frame, so that they are ready when it lifts.
     void prepare(const engine::DrawList& list);
@@ -39,6 +42,8 @@ private:
 std::span<const engine::DrawList::Batch> visibleBatches(const engine::DrawList& list);
 /// Null for a file that could not be decoded after all.
 SDL_Texture* sdlTexture(const engine::Texture& texture);
+/// Empty boxes for a picture that has not been decoded.
+const Coverage& coverageOf(const engine::Texture& texture);
 SDL_BlendMode sdlBlendMode(const engine::DrawList& list, const engine::DrawList::Batch& batch);
 
 }  // namespace platform
