@@ -54,25 +54,26 @@ private:
     DrawList& _list;
 };
 
-/// The number of corners of each fan that the batch is made of, as the painter lays them out; nothing for a batch
-/// that is laid out otherwise.
-std::optional<std::vector<int>> fans(const DrawList& list, const Batch& batch) {
+/// Calls `take` with the number of corners of each fan that the batch is made of, as the painter lays them out.
+/// Returns false, having called it for none, for a batch that is laid out otherwise.
+bool forEachFan(const DrawList& list, const Batch& batch, const auto& take) {
     const auto indices = std::span(list.indices).subspan(batch.firstIndex, batch.indexCount);
-    std::vector<int> corners;
-    int hub = 0;
-    for (std::size_t i = 0; i + 2 < indices.size();) {
-        int triangles = 0;
-        for (; i + 2 < indices.size() && indices[i] == hub && indices[i + 1] == hub + triangles + 1 &&
-               indices[i + 2] == hub + triangles + 2;
-             i += 3) {
-            ++triangles;
+    const auto walk = [&](bool taking) {
+        int hub = 0;
+        for (std::size_t i = 0; i + 2 < indices.size();) {
+            int triangles = 0;
+            for (; i + 2 < indices.size() && indices[i] == hub && indices[i + 1] == hub + triangles + 1 &&
+                   indices[i + 2] == hub + triangles + 2;
+                 i += 3) {
+                ++triangles;
+            }
+            if (triangles == 0) return false;
+            if (taking) take(hub, triangles + 2);
+            hub += triangles + 2;
         }
-        if (triangles == 0) return {};
-        corners.push_back(triangles + 2);
-        hub += triangles + 2;
-    }
-    if (hub != batch.vertexCount || indices.size() % 3 != 0) return {};
-    return corners;
+        return hub == batch.vertexCount && indices.size() % 3 == 0;
+    };
+    return walk(false) && walk(true);
 }
 
 TexelBox intersection(const TexelBox& a, const TexelBox& b) {
@@ -163,22 +164,17 @@ void cutDown(const DrawList& list, std::span<const Batch> batches, DrawList& cut
     Appender out(cut);
     const float leastSolidArea = leastSolidShare * list.size.width * list.size.height;
     for (const Batch& batch : batches) {
-        const auto corners = fans(list, batch);
-        if (!corners || !coverageOf(*batch.texture).known || !sdlTexture(*batch.texture)) {
-            out.verbatim(list, batch);
-            continue;
-        }
-        int first = batch.firstVertex;
-        for (const int count : *corners) {
-            const auto shape = std::span(list.vertices).subspan(first, count);
-            first += count;
+        const auto cutFan = [&](int hub, int count) {
+            const auto shape = std::span(list.vertices).subspan(batch.firstVertex + hub, count);
             const auto quad = count == 4 ? Quad::of(shape.first<4>()) : std::nullopt;
             if (quad) {
                 cutQuad(out, batch, *quad, leastSolidArea);
             } else {
                 out.fan(batch, false, shape);
             }
-        }
+        };
+        const bool known = coverageOf(*batch.texture).known && sdlTexture(*batch.texture);
+        if (!known || !forEachFan(list, batch, cutFan)) out.verbatim(list, batch);
     }
 }
 

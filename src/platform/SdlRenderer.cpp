@@ -1,7 +1,7 @@
 #include "platform/SdlRenderer.h"
 
 #include <algorithm>
-#include <functional>
+#include <array>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -20,36 +20,41 @@ constexpr float kLeastSolidShare = 0.02f;
 /// The canvas costs a screen of pixels to show, and as much again each time it is drawn anew, so it must spare more.
 constexpr double kScreensWorthKeeping = 1.5;
 constexpr double kScreensWorthRedrawing = 0.5;
-/// Its memory is given back once it has gone unused for a second.
-constexpr int kFramesToKeepCanvas = 60;
 
 int rounded(float value) {
     return static_cast<int>(std::lround(value));
 }
 
-/// The part of a convex polygon on the inner side of one edge of a rectangle, where `inside` is positive.
-std::vector<Vec2> cut(const std::vector<Vec2>& polygon, const std::function<float(Vec2)>& inside) {
-    std::vector<Vec2> kept;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 from = polygon[i];
-        const Vec2 to = polygon[(i + 1) % polygon.size()];
+/// A convex polygon of at most a triangle cut by the four sides of a rectangle. It lives on the stack, since fill
+/// is counted in every frame.
+struct Polygon {
+    std::array<Vec2, 8> corners;
+    std::size_t count = 0;
+};
+
+/// The part of a polygon on the inner side of one edge of a rectangle, where `inside` is positive.
+Polygon cut(const Polygon& polygon, const auto& inside) {
+    Polygon kept;
+    for (std::size_t i = 0; i < polygon.count; ++i) {
+        const Vec2 from = polygon.corners[i];
+        const Vec2 to = polygon.corners[(i + 1) % polygon.count];
         const float a = inside(from);
         const float b = inside(to);
-        if (a >= 0) kept.push_back(from);
-        if ((a < 0) != (b < 0)) kept.push_back(from + (to - from) * (a / (a - b)));
+        if (a >= 0) kept.corners[kept.count++] = from;
+        if ((a < 0) != (b < 0)) kept.corners[kept.count++] = from + (to - from) * (a / (a - b));
     }
     return kept;
 }
 
-float areaWithin(const Rect& area, std::vector<Vec2> polygon) {
+float areaWithin(const Rect& area, Polygon polygon) {
     polygon = cut(polygon, [&](Vec2 p) { return p.x - area.left(); });
     polygon = cut(polygon, [&](Vec2 p) { return area.right() - p.x; });
     polygon = cut(polygon, [&](Vec2 p) { return p.y - area.bottom(); });
     polygon = cut(polygon, [&](Vec2 p) { return area.top() - p.y; });
     float twice = 0;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i];
-        const Vec2 b = polygon[(i + 1) % polygon.size()];
+    for (std::size_t i = 0; i < polygon.count; ++i) {
+        const Vec2 a = polygon.corners[i];
+        const Vec2 b = polygon.corners[(i + 1) % polygon.count];
         twice += a.x * b.y - b.x * a.y;
     }
     return std::abs(twice) / 2;
@@ -67,12 +72,12 @@ Fill fillOf(const DrawList& list, std::span<const DrawList::Batch> batches) {
         const Rect area = batch.clip.value_or(screen);
         double covered = 0;
         for (int i = 0; i + 2 < batch.indexCount; i += 3) {
-            std::vector<Vec2> triangle;
+            Polygon triangle{{}, 3};
             for (int corner = 0; corner < 3; ++corner) {
                 const int index = list.indices[batch.firstIndex + i + corner];
-                triangle.push_back(list.vertices[batch.firstVertex + index].position);
+                triangle.corners[corner] = list.vertices[batch.firstVertex + index].position;
             }
-            covered += areaWithin(area, std::move(triangle)) / screenArea;
+            covered += areaWithin(area, triangle) / screenArea;
         }
         fill.drawn += covered;
         if (sdlBlendMode(list, batch) != SDL_BLENDMODE_NONE) fill.blended += covered;
@@ -222,11 +227,8 @@ std::size_t SdlRenderer::keepBehind(const SDL_Rect& picture) {
     if (_redrawCanvas) {
         kept = still;
         _kept.assign(_cut, kept);
-    }
-
-    if (kept > 0) {
-        _framesWithoutCanvas = 0;
-    } else if (++_framesWithoutCanvas > kFramesToKeepCanvas) {
+    } else if (kept == 0) {
+        // Memory follows what is on the screen, not what was on it a while ago.
         _canvas = nullptr;
         _kept.assign(_cut, 0);
     }

@@ -67,8 +67,8 @@ private:
     engine::DrawList _cut;  ///< This frame's visible batches, cut down.
     Copy _previous;         ///< The last frame's.
     Copy _kept;             ///< Those that the canvas shows.
+    /// There only while it shows something. It counts against the textures' budget.
     engine::Ref<engine::Texture> _canvas;
-    int _framesWithoutCanvas = 0;
     bool _redrawCanvas = false;
     engine::DrawList _drawn;
     std::size_t _intoCanvas = 0;

@@ -93,6 +93,9 @@ Ref<Texture> SdlTextures::create(const Image& image) {
 
 Ref<Texture> SdlTextures::createCanvas(int width, int height) {
     auto texture = make<SdlTexture>(Size{width, height});
+    // It shares the budget with the pictures from files.
+    makeRoom(texture->bytes());
+    _canvas = texture;
     texture->handle.reset(
         SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!texture->handle || SDL_SetTextureScaleMode(texture->handle.get(), SDL_ScaleModeNearest) != 0) return nullptr;
@@ -130,6 +133,7 @@ void SdlTextures::decode(const SdlTexture& texture) {
 }
 
 void SdlTextures::makeRoom(std::size_t bytes) {
+    if (const auto canvas = _canvas.lock()) bytes += canvas->bytes();
     std::erase_if(_fromFiles, [](const auto& texture) { return texture.expired(); });
     std::vector<Ref<SdlTexture>> decoded;
     for (const auto& entry : _fromFiles) {

@@ -20,7 +20,8 @@ public:
 
     engine::Ref<engine::Texture> open(std::string_view png, engine::Renderer::Reread reread);
     engine::Ref<engine::Texture> create(const engine::Image& image);
-    /// A texture of that many pixels to draw into, which counts as opaque and is shown pixel for pixel.
+    /// A texture of that many pixels to draw into, which counts as opaque and is shown pixel for pixel. The latest
+    /// one counts against the budget while it lasts.
     engine::Ref<engine::Texture> createCanvas(int width, int height);
     /// Gives pixels to every texture that the frame shows, beyond the budget if need be. Those behind a full-screen
     /// picture, such as the title's, get theirs one a frame, so that they are ready when it lifts.
@@ -33,6 +34,7 @@ private:
     SDL_Renderer* _renderer;
     std::size_t _budgetBytes;
     std::vector<std::weak_ptr<SdlTexture>> _fromFiles;
+    std::weak_ptr<SdlTexture> _canvas;
     std::uint64_t _frame = 0;
 };
 
