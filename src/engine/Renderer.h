@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -26,11 +27,16 @@ public:
     virtual ~Texture() = default;
 
     Size size() const { return _size; }
+    /// Tells this texture from every other made in the process, even one that later takes its place in memory.
+    std::uint64_t serial() const { return _serial; }
     /// Lets so many of its pixels count as one each way, in its size and in every rectangle cut from it.
     void countPixelsAsOne(int pixels) { _size = {_size.width / pixels, _size.height / pixels}; }
 
 private:
+    static inline std::atomic<std::uint64_t> _made = 0;
+
     Size _size;
+    std::uint64_t _serial = ++_made;
 };
 
 /// Textures and vertex colours are premultiplied, which keeps dark fringes off scaled pictures.
@@ -54,6 +60,7 @@ struct DrawList {
         const Texture* texture = nullptr;
         BlendMode blend = BlendMode::Normal;
         std::optional<Rect> clip;  ///< In the space of the vertices: its origin is its top-left corner.
+        bool solid = false;        ///< Every pixel that it draws is opaque, so it need not be blended.
         int firstVertex = 0;
         int vertexCount = 0;
         int firstIndex = 0;

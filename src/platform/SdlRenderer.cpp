@@ -1,9 +1,11 @@
 #include "platform/SdlRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "platform/Cutting.h"
 
 namespace platform {
 
@@ -13,12 +15,139 @@ namespace {
 
 /// Enough for the puzzle with a window over it, or for a screenful of the finished garden.
 constexpr std::size_t kTextureBudgetBytes = 40 << 20;
+/// A solid inside smaller than this share of the screen is not worth the draw call it takes of its own.
+constexpr float kLeastSolidShare = 0.02f;
+/// The canvas costs a screen of pixels to show, and as much again each time it is drawn anew, so it must spare more.
+constexpr double kScreensWorthKeeping = 1.5;
+constexpr double kScreensWorthRedrawing = 0.5;
 
 int rounded(float value) {
     return static_cast<int>(std::lround(value));
 }
 
+/// A convex polygon of at most a triangle cut by the four sides of a rectangle. It lives on the stack, since fill
+/// is counted in every frame.
+struct Polygon {
+    std::array<Vec2, 8> corners;
+    std::size_t count = 0;
+};
+
+/// The part of a polygon on the inner side of one edge of a rectangle, where `inside` is positive.
+Polygon cut(const Polygon& polygon, const auto& inside) {
+    Polygon kept;
+    for (std::size_t i = 0; i < polygon.count; ++i) {
+        const Vec2 from = polygon.corners[i];
+        const Vec2 to = polygon.corners[(i + 1) % polygon.count];
+        const float a = inside(from);
+        const float b = inside(to);
+        if (a >= 0) kept.corners[kept.count++] = from;
+        if ((a < 0) != (b < 0)) kept.corners[kept.count++] = from + (to - from) * (a / (a - b));
+    }
+    return kept;
+}
+
+float areaWithin(const Rect& area, Polygon polygon) {
+    polygon = cut(polygon, [&](Vec2 p) { return p.x - area.left(); });
+    polygon = cut(polygon, [&](Vec2 p) { return area.right() - p.x; });
+    polygon = cut(polygon, [&](Vec2 p) { return p.y - area.bottom(); });
+    polygon = cut(polygon, [&](Vec2 p) { return area.top() - p.y; });
+    float twice = 0;
+    for (std::size_t i = 0; i < polygon.count; ++i) {
+        const Vec2 a = polygon.corners[i];
+        const Vec2 b = polygon.corners[(i + 1) % polygon.count];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// Counted as in `fillOf`.
+Fill fillOf(const DrawList& list, std::span<const DrawList::Batch> batches) {
+    const Rect screen{{}, list.size};
+    const float screenArea = list.size.width * list.size.height;
+    Fill fill;
+    if (!(screenArea > 0)) return fill;
+    for (const auto& batch : batches) {
+        if (!sdlTexture(*batch.texture)) continue;
+        // The clip is already within the screen; a batch without one may reach past it.
+        const Rect area = batch.clip.value_or(screen);
+        double covered = 0;
+        for (int i = 0; i + 2 < batch.indexCount; i += 3) {
+            Polygon triangle{{}, 3};
+            for (int corner = 0; corner < 3; ++corner) {
+                const int index = list.indices[batch.firstIndex + i + corner];
+                triangle.corners[corner] = list.vertices[batch.firstVertex + index].position;
+            }
+            covered += areaWithin(area, triangle) / screenArea;
+        }
+        fill.drawn += covered;
+        if (sdlBlendMode(list, batch) != SDL_BLENDMODE_NONE) fill.blended += covered;
+    }
+    return fill;
+}
+
+/// Appends batches of one list to another.
+void append(DrawList& to, const DrawList& from, std::span<const DrawList::Batch> batches) {
+    for (DrawList::Batch batch : batches) {
+        const auto vertices = from.vertices.begin() + batch.firstVertex;
+        const auto indices = from.indices.begin() + batch.firstIndex;
+        batch.firstVertex = static_cast<int>(to.vertices.size());
+        batch.firstIndex = static_cast<int>(to.indices.size());
+        to.vertices.insert(to.vertices.end(), vertices, vertices + batch.vertexCount);
+        to.indices.insert(to.indices.end(), indices, indices + batch.indexCount);
+        to.batches.push_back(batch);
+    }
+}
+
+void clear(DrawList& list, Size size) {
+    list.size = size;
+    list.vertices.clear();
+    list.indices.clear();
+    list.batches.clear();
+}
+
+/// Tells a texture apart, and whether it could be drawn.
+std::uint64_t drawnSerial(const Texture& texture) {
+    return sdlTexture(texture) ? texture.serial() : 0;
+}
+
 }  // namespace
+
+Fill fillOf(const DrawList& list) {
+    return fillOf(list, list.batches);
+}
+
+void SdlRenderer::Copy::assign(const DrawList& from, std::size_t batches) {
+    clear(list, from.size);
+    const auto copied = std::span(from.batches).first(batches);
+    append(list, from, copied);
+    serials.clear();
+    for (const auto& batch : copied) serials.push_back(drawnSerial(*batch.texture));
+}
+
+std::size_t SdlRenderer::Copy::sharedWith(const DrawList& other) const {
+    if (other.size != list.size) return 0;
+    const std::size_t most = std::min(other.batches.size(), list.batches.size());
+    for (std::size_t i = 0; i < most; ++i) {
+        const auto& mine = list.batches[i];
+        const auto& theirs = other.batches[i];
+        const bool alike = serials[i] == drawnSerial(*theirs.texture) && mine.blend == theirs.blend &&
+                           mine.clip == theirs.clip && mine.solid == theirs.solid &&
+                           mine.vertexCount == theirs.vertexCount && mine.indexCount == theirs.indexCount;
+        const auto sameVertex = [](const Vertex& a, const Vertex& b) {
+            return a.position == b.position && a.color == b.color && a.uv == b.uv;
+        };
+        if (!alike ||
+            !std::equal(list.vertices.begin() + mine.firstVertex,
+                        list.vertices.begin() + mine.firstVertex + mine.vertexCount,
+                        other.vertices.begin() + theirs.firstVertex, sameVertex) ||
+            !std::equal(list.indices.begin() + mine.firstIndex,
+                        list.indices.begin() + mine.firstIndex + mine.indexCount,
+                        other.indices.begin() + theirs.firstIndex)) {
+            return i;
+        }
+    }
+    return most;
+}
 
 SdlRenderer::SdlRenderer(SDL_Window* window, Size screen)
     : _renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)),
@@ -35,26 +164,91 @@ Ref<Texture> SdlRenderer::openTexture(std::string_view png, Reread reread) {
 void SdlRenderer::draw(const DrawList& list) {
     _textures.prepare(list);
     const SDL_Rect picture = viewport();
+    clear(_drawn, list.size);
+    _intoCanvas = 0;
+    if (!list.batches.empty()) {
+        cutDown(list, visibleBatches(list), _cut, kLeastSolidShare);
+        const std::size_t kept = keepBehind(picture);
+        const auto cutBatches = std::span(_cut.batches);
+        if (_redrawCanvas) {
+            append(_drawn, _cut, cutBatches.first(kept));
+            _intoCanvas = kept;
+        }
+        if (kept > 0) {
+            // The canvas over the whole visible area, pixel for pixel.
+            const auto [width, height] = list.size;
+            DrawList::Batch& whole = _drawn.batches.emplace_back();
+            whole.texture = _canvas.get();
+            whole.firstVertex = static_cast<int>(_drawn.vertices.size());
+            whole.vertexCount = 4;
+            whole.firstIndex = static_cast<int>(_drawn.indices.size());
+            whole.indexCount = 6;
+            _drawn.vertices.insert(_drawn.vertices.end(), {{{0, 0}, {}, {0, 0}},
+                                                           {{width, 0}, {}, {1, 0}},
+                                                           {{width, height}, {}, {1, 1}},
+                                                           {{0, height}, {}, {0, 1}}});
+            _drawn.indices.insert(_drawn.indices.end(), {0, 1, 2, 0, 2, 3});
+        }
+        append(_drawn, _cut, cutBatches.subspan(kept));
+    }
+
+    const Vec2 scale{picture.w / list.size.width, picture.h / list.size.height};
+    const auto batches = std::span(_drawn.batches);
+    if (_intoCanvas > 0) {
+        SDL_SetRenderTarget(sdl(), sdlTexture(*_canvas));
+        SDL_RenderSetScale(sdl(), 1, 1);
+        SDL_SetRenderDrawColor(sdl(), 0, 0, 0, 255);
+        SDL_RenderClear(sdl());
+        submit(batches.first(_intoCanvas), scale);
+        SDL_SetRenderTarget(sdl(), nullptr);
+    }
     SDL_RenderSetScale(sdl(), 1, 1);
     SDL_RenderSetViewport(sdl(), &picture);
     SDL_SetRenderDrawColor(sdl(), 0, 0, 0, 255);
     SDL_RenderClear(sdl());
-    if (list.batches.empty()) return;
+    if (!batches.empty()) submit(batches.subspan(_intoCanvas), scale);
+}
 
-    const Vec2 scale{picture.w / list.size.width, picture.h / list.size.height};
+std::size_t SdlRenderer::keepBehind(const SDL_Rect& picture) {
+    const std::size_t still = _previous.sharedWith(_cut);
+    _previous.assign(_cut, _cut.batches.size());
+
+    const bool fits = _canvas && _canvas->size() == Size{picture.w, picture.h};
+    const std::size_t keptBefore = _kept.list.batches.size();
+    std::size_t kept = fits && keptBefore > 0 && _kept.sharedWith(_cut) == keptBefore ? keptBefore : 0;
+    const auto batches = std::span(_cut.batches);
+    const double gain = still > kept ? fillOf(_cut, batches.subspan(kept, still - kept)).drawn : 0;
+    // The canvas costs a screen of its own, and a new picture of it one more.
+    _redrawCanvas = gain >= (kept == 0 ? kScreensWorthKeeping : kScreensWorthRedrawing);
+    if (_redrawCanvas) {
+        if (!fits) _canvas = _textures.createCanvas(picture.w, picture.h);
+        _redrawCanvas = _canvas != nullptr;
+    }
+    if (_redrawCanvas) {
+        kept = still;
+        _kept.assign(_cut, kept);
+    } else if (kept == 0) {
+        // Memory follows what is on the screen, not what was on it a while ago.
+        _canvas = nullptr;
+        _kept.assign(_cut, 0);
+    }
+    return kept;
+}
+
+void SdlRenderer::submit(std::span<const DrawList::Batch> batches, Vec2 scale) {
     std::optional<Rect> clip;
     setClip(clip, scale);
-    for (const auto& batch : visibleBatches(list)) {
+    for (const auto& batch : batches) {
         if (batch.clip != clip) setClip(clip = batch.clip, scale);
 
-        const Vertex& first = list.vertices[batch.firstVertex];
+        const Vertex& first = _drawn.vertices[batch.firstVertex];
         SDL_Texture* texture = sdlTexture(*batch.texture);
         if (!texture) continue;
-        SDL_SetTextureBlendMode(texture, sdlBlendMode(list, batch));
+        SDL_SetTextureBlendMode(texture, sdlBlendMode(_drawn, batch));
         static_assert(sizeof(Color) == sizeof(SDL_Color));
         SDL_RenderGeometryRaw(sdl(), texture, &first.position.x, sizeof(Vertex),
                               reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
-                              sizeof(Vertex), batch.vertexCount, &list.indices[batch.firstIndex], batch.indexCount,
+                              sizeof(Vertex), batch.vertexCount, &_drawn.indices[batch.firstIndex], batch.indexCount,
                               sizeof(int));
     }
 }

@@ -38,6 +38,7 @@ struct SdlTexture final : Texture {
     mutable Handle<SDL_Texture, SDL_DestroyTexture> handle;
     mutable std::uint64_t lastFrame = 0;
     mutable bool opaque = true;
+    mutable Coverage coverage;
 };
 
 namespace {
@@ -84,6 +85,20 @@ Ref<Texture> SdlTextures::create(const Image& image) {
     auto texture = make<SdlTexture>(Size{image.width, image.height});
     if (!texture->allocate(_renderer)) return nullptr;
     texture->fill(0, image);
+    CoverageScan scan(image.width, image.height);
+    scan.add(image);
+    texture->coverage = scan.result();
+    return texture;
+}
+
+Ref<Texture> SdlTextures::createCanvas(int width, int height) {
+    auto texture = make<SdlTexture>(Size{width, height});
+    // It shares the budget with the pictures from files.
+    makeRoom(texture->bytes());
+    _canvas = texture;
+    texture->handle.reset(
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!texture->handle || SDL_SetTextureScaleMode(texture->handle.get(), SDL_ScaleModeNearest) != 0) return nullptr;
     return texture;
 }
 
@@ -104,14 +119,21 @@ void SdlTextures::prepare(const DrawList& list) {
 
 void SdlTextures::decode(const SdlTexture& texture) {
     makeRoom(texture.bytes());
-    const auto fill = [&](int top, const Image& strip) { texture.fill(top, strip); };
-    if (texture.allocate(_renderer) && decodePng(texture.reread(), fill)) return;
+    CoverageScan scan(texture.width, texture.height);
+    const auto fill = [&](int top, const Image& strip) {
+        texture.fill(top, strip);
+        scan.add(strip);
+    };
+    const bool decoded = texture.allocate(_renderer) && decodePng(texture.reread(), fill);
+    texture.coverage = scan.result();
+    if (decoded) return;
     logLine("A picture of %d x %d pixels cannot be decoded", texture.width, texture.height);
     texture.handle = nullptr;
     texture.reread = nullptr;
 }
 
 void SdlTextures::makeRoom(std::size_t bytes) {
+    if (const auto canvas = _canvas.lock()) bytes += canvas->bytes();
     std::erase_if(_fromFiles, [](const auto& texture) { return texture.expired(); });
     std::vector<Ref<SdlTexture>> decoded;
     for (const auto& entry : _fromFiles) {
@@ -136,14 +158,19 @@ SDL_Texture* sdlTexture(const Texture& texture) {
     return own(texture).handle.get();
 }
 
+const Coverage& coverageOf(const Texture& texture) {
+    return own(texture).coverage;
+}
+
 SDL_BlendMode sdlBlendMode(const DrawList& list, const DrawList::Batch& batch) {
     if (batch.blend == BlendMode::Add) return blending(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE);
     if (batch.blend == BlendMode::AddSquared) return blending(SDL_BLENDFACTOR_SRC_COLOR, SDL_BLENDFACTOR_ONE);
 
     // Backgrounds cover every pixel, and a software rasteriser is much quicker when it need not read the screen.
     const auto vertices = std::span(list.vertices).subspan(batch.firstVertex, batch.vertexCount);
-    const bool covers = own(*batch.texture).opaque &&
-                        std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
+    const bool covers =
+        batch.solid || (own(*batch.texture).opaque &&
+                        std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; }));
     return covers ? SDL_BLENDMODE_NONE : blending(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
 }
 

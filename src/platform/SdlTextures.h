@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Renderer.h"
+#include "platform/Coverage.h"
 
 namespace platform {
 
@@ -19,6 +20,9 @@ public:
 
     engine::Ref<engine::Texture> open(std::string_view png, engine::Renderer::Reread reread);
     engine::Ref<engine::Texture> create(const engine::Image& image);
+    /// A texture of that many pixels to draw into, which counts as opaque and is shown pixel for pixel. The latest
+    /// one counts against the budget while it lasts.
+    engine::Ref<engine::Texture> createCanvas(int width, int height);
     /// Gives pixels to every texture that the frame shows, beyond the budget if need be. Those behind a full-screen
     /// picture, such as the title's, get theirs one a frame, so that they are ready when it lifts.
     void prepare(const engine::DrawList& list);
@@ -30,6 +34,7 @@ private:
     SDL_Renderer* _renderer;
     std::size_t _budgetBytes;
     std::vector<std::weak_ptr<SdlTexture>> _fromFiles;
+    std::weak_ptr<SdlTexture> _canvas;
     std::uint64_t _frame = 0;
 };
 
@@ -39,6 +44,8 @@ private:
 std::span<const engine::DrawList::Batch> visibleBatches(const engine::DrawList& list);
 /// Null for a file that could not be decoded after all.
 SDL_Texture* sdlTexture(const engine::Texture& texture);
+/// Empty boxes for a picture that has not been decoded.
+const Coverage& coverageOf(const engine::Texture& texture);
 SDL_BlendMode sdlBlendMode(const engine::DrawList& list, const engine::DrawList::Batch& batch);
 
 }  // namespace platform

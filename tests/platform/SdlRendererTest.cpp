@@ -10,17 +10,35 @@ MATCHER_P(IsAbout, expected, engine::formatted("is about %d %d %d", expected.r, 
     return std::abs(arg.r - expected.r) <= 2 && std::abs(arg.g - expected.g) <= 2 && std::abs(arg.b - expected.b) <= 2;
 }
 
-/// A PNG file of one row, or of one column.
-std::string png(const std::vector<Color>& pixels, bool upright = false) {
+/// A PNG file of rows that are `width` pixels wide.
+std::string pngOfWidth(const std::vector<Color>& pixels, std::size_t width) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.format = PNG_FORMAT_RGBA;
-    image.width = upright ? 1 : pixels.size();
-    image.height = upright ? pixels.size() : 1;
+    image.width = width;
+    image.height = pixels.size() / width;
     std::size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::string file(size, '\0');
     png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, nullptr);
     return file.substr(0, size);
+}
+
+/// A PNG file of one row, or of one column.
+std::string png(const std::vector<Color>& pixels, bool upright = false) {
+    return pngOfWidth(pixels, upright ? 1 : pixels.size());
+}
+
+/// How many pixels of two pictures of the same size differ by more than filtering may round.
+int differentPixels(const Image& a, const Image& b) {
+    int count = 0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const Color p = pixelAt(a, x, y);
+            const Color q = pixelAt(b, x, y);
+            count += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 4;
+        }
+    }
+    return count;
 }
 
 /// A window of 100 x 100 pixels that shows 50 x 50 design units.
@@ -42,6 +60,42 @@ protected:
     Image frame() {
         director().render();
         return window.renderer().readPixels();
+    }
+    /// The frame that the last one drew, as the scene's own draw list would look handed straight to SDL.
+    Image plainFrame() {
+        const DrawList& list = director().buildDrawList();
+        SDL_Renderer* sdl = window.renderer().sdl();
+        SDL_RenderSetViewport(sdl, nullptr);
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_RenderSetScale(sdl, 2, 2);
+        SDL_RenderClear(sdl);
+        for (const auto& batch : platform::visibleBatches(list)) {
+            SDL_Texture* texture = platform::sdlTexture(*batch.texture);
+            SDL_SetTextureBlendMode(texture, platform::sdlBlendMode(list, batch));
+            const Vertex& first = list.vertices[batch.firstVertex];
+            SDL_RenderGeometryRaw(sdl, texture, &first.position.x, sizeof(Vertex),
+                                  reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
+                                  sizeof(Vertex), batch.vertexCount, &list.indices[batch.firstIndex], batch.indexCount,
+                                  sizeof(int));
+        }
+        return window.renderer().readPixels();
+    }
+    /// A picture that shows a solid inside with a soft edge, amid wide transparent margins.
+    Ref<Sprite> leaf(Vec2 position) {
+        std::vector<Color> pixels;
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const bool inside = x >= 8 && x < 36 && y >= 5 && y < 27;
+                const bool edge = !inside && x >= 6 && x < 38 && y >= 3 && y < 29;
+                const auto shade = static_cast<std::uint8_t>(40 + 5 * x);
+                pixels.push_back(inside ? Color{shade, static_cast<std::uint8_t>(8 * y), 90, 255}
+                                 : edge ? Color{100, 30, 30, 100}
+                                        : Color{0, 0, 0, 0});
+            }
+        }
+        const std::string name = formatted("leaf%zu.png", engine.files.patches.size());
+        engine.files.patches[name] = pngOfWidth(pixels, 40);
+        return director().getScene()->add(Sprite::create(name), position);
     }
 
     platform::Window window = offscreenWindow({100, 100});
@@ -153,6 +207,76 @@ TEST_F(Drawing, OnlyASolidPictureOverTheWholeScreenSparesWhatIsBehindIt) {
     }
     cover({{255, 0, 0}, {0, 0, 0, 0}});
     EXPECT_EQ(batchesDrawn(), 3u);
+}
+
+TEST_F(Drawing, FillCountsWhatIsSeenAndWhatIsBlended) {
+    struct Peephole : Node {
+        Peephole() { clipChildren(); }
+    };
+    const auto fill = [&] {
+        director().render();
+        return platform::fillOf(window.renderer().drawn());
+    };
+    cover({{0, 0, 255}});
+    EXPECT_DOUBLE_EQ(fill().drawn, 1);
+    EXPECT_DOUBLE_EQ(fill().blended, 0);
+
+    // Half of it hangs off the screen, and it is turned so that its triangles are cut slantwise.
+    const auto leaf = cover({{0, 255, 0}, {0, 0, 0, 0}});
+    leaf->setScale(20);
+    leaf->setRotation(45);
+    leaf->setPosition({50, 25});
+    const double leafArea = 20.0 * 40 / 2 / (50 * 50);
+    EXPECT_NEAR(fill().drawn, 1 + leafArea, 1e-4);
+    EXPECT_NEAR(fill().blended, leafArea, 1e-4);
+
+    const auto hole = director().getScene()->add(make<Peephole>(), {});
+    hole->setContentSize({10, 5});
+    cover({{255, 0, 0}}, *hole);
+    EXPECT_NEAR(fill().drawn, 1 + leafArea + 50.0 / (50 * 50), 1e-4);
+}
+
+TEST_F(Drawing, PicturesCutToWhatShowsLookAsTheyDidWhole) {
+    std::vector<Color> stripes;
+    for (std::uint8_t x = 0; x < 50; ++x) stripes.push_back({static_cast<std::uint8_t>(5 * x), 120, 200});
+    cover(stripes);
+    const auto turned = leaf({20, 30});
+    turned->setRotation(30);
+    turned->setScale({-0.9f, 1.1f});
+    leaf({30, 15})->setOpacity(200);
+    leaf({15, 12})->setBlendMode(BlendMode::Add);
+    leaf({45, 45});  // Half off the screen.
+
+    const Image cut = frame();
+    const auto& drawn = window.renderer().drawn().batches;
+    EXPECT_TRUE(std::ranges::any_of(drawn, &DrawList::Batch::solid)) << "no solid inside was drawn apart";
+    EXPECT_EQ(differentPixels(cut, plainFrame()), 0);
+}
+
+TEST_F(Drawing, WhatLiesStillIsDrawnOnceAndAgainWhenItChanges) {
+    cover({{200, 0, 0}, {0, 200, 0}, {0, 0, 200}});
+    const auto tint = cover({{255, 255, 255}});
+    tint->setOpacity(100);
+    // Another picture that is drawn with the very same vertices.
+    engine.files.patches["black.png"] = png({{0, 0, 0}});
+    const auto dot = cover({{255, 255, 0}});
+    dot->setScale(4);
+
+    const struct {
+        const char* tint;
+        std::size_t intoCanvas;
+    } frames[] = {{"", 0}, {"", 2}, {"", 0}, {"black.png", 0}, {"", 2}};
+    for (int number = 0; const auto& [picture, intoCanvas] : frames) {
+        if (*picture) tint->setImage(picture);
+        dot->setPosition({5.0f + 7 * number++, 25});
+        const Image image = frame();
+        EXPECT_EQ(window.renderer().intoCanvas(), intoCanvas) << number;
+        EXPECT_EQ(differentPixels(image, plainFrame()), 0) << number;
+    }
+    // Only the canvas lies behind the dot.
+    EXPECT_EQ(window.renderer().drawn().batches.size(), 4u);
+    frame();
+    EXPECT_EQ(window.renderer().drawn().batches.size(), 2u);
 }
 
 TEST_F(Drawing, BeyondTheBudgetThePictureDrawnLongestAgoGivesWay) {
