@@ -148,6 +148,8 @@ public:
     void payGameCoins(int coins);
     void oweGiftCoins(int coins);
     void payGiftCoins(int coins);
+    int owedGameCoins() const;
+    int owedGiftCoins() const;
     void saveScore(int score);
     void AddScore(int points);
     void Reset_EventCount(bool all);

@@ -1,11 +1,13 @@
 // The flags and numbers of the save: loaded once, and stored with every change.
 
 #include <algorithm>
+#include <limits>
 
 #include "board/PlayTetris.h"
 #include "core/Counts.h"
 #include "core/GameManager.h"
 #include "core/SaveKeys.h"
+#include "ui/UIGardenHud.h"
 
 namespace petaloom {
 namespace {
@@ -66,8 +68,8 @@ void GameManager::getUserSaveData() {
     const bool isOldSave = IsFirstOpened && UserBestScore > 0 && GamePlayCount_All == 0;
     if ((!IsFirstOpened || isOldSave) && UserCoins < kStartingCoins) saveUserCoin(kStartingCoins);
     // The last run ended while coins were on their way.
-    payGameCoins(store().getInt(kUnpaidGameCoinsKey));
-    payGiftCoins(store().getInt(kUnpaidGiftCoinsKey));
+    payGameCoins(owedGameCoins());
+    payGiftCoins(owedGiftCoins());
     if (isOldSave) {
         GamePlayCount_All = kGamesOfOldUser;
         OldUserIndex = kOldUserMark;
@@ -95,6 +97,18 @@ void GameManager::addCoins(int coins) {
     saveUserCoin(saturatingAdd(UserCoins, coins));
 }
 
+// The owed coins are read within what they can truly be: a damaged value neither takes coins away, nor stands in the
+// way of a later debt, nor hands out more than a game or a gift box could ever bring.
+
+int GameManager::owedGameCoins() const {
+    const int most = GameScriptData->getAllRewardCount_at_Score(std::numeric_limits<int>::max());
+    return std::clamp(store().getInt(kUnpaidGameCoinsKey), 0, most);
+}
+
+int GameManager::owedGiftCoins() const {
+    return std::clamp(store().getInt(kUnpaidGiftCoinsKey), 0, UIGardenHud::kGiftCoins);
+}
+
 void GameManager::oweGameCoins(int coins) {
     // A save that never owed anything is left without the key.
     if (coins > 0 || store().getInt(kUnpaidGameCoinsKey) != 0) store().setInt(kUnpaidGameCoinsKey, std::max(coins, 0));
@@ -106,13 +120,13 @@ void GameManager::payGameCoins(int coins) {
 }
 
 void GameManager::oweGiftCoins(int coins) {
-    store().setInt(kUnpaidGiftCoinsKey, saturatingAdd(store().getInt(kUnpaidGiftCoinsKey), coins));
+    store().setInt(kUnpaidGiftCoinsKey, std::min(saturatingAdd(owedGiftCoins(), coins), UIGardenHud::kGiftCoins));
 }
 
 void GameManager::payGiftCoins(int coins) {
-    if (coins <= 0) return;
-    addCoins(coins);
-    store().setInt(kUnpaidGiftCoinsKey, std::max(store().getInt(kUnpaidGiftCoinsKey) - coins, 0));
+    if (coins > 0) addCoins(coins);
+    const int left = std::max(owedGiftCoins() - std::max(coins, 0), 0);
+    if (left != store().getInt(kUnpaidGiftCoinsKey)) store().setInt(kUnpaidGiftCoinsKey, left);
 }
 
 void GameManager::saveScore(int score) {

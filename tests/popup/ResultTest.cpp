@@ -119,6 +119,32 @@ TEST(Result, AContinuedGameOwesItsCoinsUntilItIsSavedAgain) {
     }
 }
 
+TEST(Result, DamagedOwedCoinsPayNoMoreThanTheyCouldAndLeaveLaterDebtsWhole) {
+    // The short reward table brings a game 35 coins at most, and a gift box holds 50.
+    const std::pair<StoredValue, int> cases[] = {{-100, 0}, {"abc", 0}, {"-7x", 0}, {"12", 24}, {2000000000, 85}};
+    for (const auto& [owed, paidAtStart] : cases) {
+        SCOPED_TRACE(paidAtStart);
+        auto game =
+            Game::playing(nearlyLost(400, {{"UserCoins1", 40}, {"UnpaidGameCoins", owed}, {"UnpaidGiftCoins", owed}}));
+        EXPECT_EQ(game.coins(), 40 + paidAtStart);
+
+        game.drag(0, Tile{0, 0});
+        game.wait(4);
+        game.restart();
+        game.skipTitle();
+        EXPECT_EQ(game.coins(), 55 + paidAtStart);
+
+        gameManager().leaveForGarden();
+        game.skipTitle();
+        uiManager().UIShow_UIPupup(true, POPUP_COINS_FOR_VIDEO);
+        game.finishVideo();
+        game.wait(2);
+        game.restart();
+        game.skipTitle();
+        EXPECT_EQ(game.coins(), 105 + paidAtStart);
+    }
+}
+
 TEST(Result, APressFinishesTheCountUpAtOnce) {
     auto game = Game::playing(rewarded());
     finishGame(game);
