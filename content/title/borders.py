@@ -64,15 +64,17 @@ def _title_borders():
 
 
 def _puzzle_borders():
+    # These banks frame the board in every season, so they carry no sunflower or marigold, which look out of
+    # place over the winter snow.
     top = svg.place(bank(720, lambda along: 84 + 14 * along ** 4, 62, 26, 5), y=-55, turn=180)
     yield picture("UI/leaf_main_up.png", 720, 110, top,
                   flowers.cluster(("cherry", 21, -300, -2), ("daisy", 15, -264, -10), ("forget_me_not", 14, -60, -8),
-                                  ("marigold", 17, 120, -8), ("forget_me_not", 14, 262, -9), ("rose", 22, 300, -1)))
+                                  ("pansy", 17, 120, -8), ("forget_me_not", 14, 262, -9), ("rose", 22, 300, -1)))
     bottom = svg.place(bank(720, lambda along: 94 + 36 * along ** 2, 74, 0, 6), y=22)
     yield picture("UI/leaf_main_down.png", 720, 220, bottom,
-                  flowers.cluster(("daisy", 22, -262, -12), ("sunflower", 38, -316, -34),
+                  flowers.cluster(("daisy", 22, -262, -12), ("rose", 36, -316, -34),
                                   ("forget_me_not", 18, -172, -26), ("cherry", 27, -132, -10), ("daisy", 19, -22, -8),
-                                  ("pansy", 24, 22, -18), ("marigold", 23, 150, -12), ("forget_me_not", 16, 184, -30),
+                                  ("pansy", 24, 22, -18), ("cherry", 23, 150, -12), ("forget_me_not", 16, 184, -30),
                                   ("cherry", 21, 264, -12), ("rose", 34, 314, -36)))
 
 
