@@ -30,6 +30,20 @@ constexpr float kThinnestStem = 0.125f;
 constexpr float kBoldGrowth = 0.012f;
 constexpr const char* kSystemFamilies = "Noto Sans,Noto Sans Arabic,sans-serif";
 
+/// Whether a letter of Hebrew, Arabic or another script written from the right occurs.
+bool hasRightToLeftLetter(const std::string& text) {
+    const Handle<char, g_free> valid(g_utf8_make_valid(text.c_str(), -1));
+    for (const char* letter = valid.get(); *letter; letter = g_utf8_next_char(letter)) {
+        const gunichar code = g_utf8_get_char(letter);
+        if ((code >= 0x0590 && code <= 0x08FF) || (code >= 0xFB1D && code <= 0xFDFF) ||
+            (code >= 0xFE70 && code <= 0xFEFF) || (code >= 0x10800 && code <= 0x10FFF) ||
+            (code >= 0x1E800 && code <= 0x1EFFF)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Unicode lets a Korean line break after any syllable, but readers expect words to stay whole.
 void keepKoreanWordsWhole(PangoLayout* layout) {
     const char* text = pango_layout_get_text(layout);
@@ -115,7 +129,8 @@ public:
 
     Layout layOut(const std::string& text, const Face& face) {
         Layout layout(pango_layout_new(_context.get()));
-        pango_layout_set_auto_dir(layout.get(), !_directionFromLanguage);
+        // A text without a right-to-left letter, such as a word left in English, keeps its own way.
+        pango_layout_set_auto_dir(layout.get(), !_directionFromLanguage || !hasRightToLeftLetter(text));
         pango_layout_set_font_description(layout.get(), face.description.get());
         pango_layout_set_text(layout.get(), Handle<char, g_free>(g_utf8_make_valid(text.c_str(), -1)).get(), -1);
 

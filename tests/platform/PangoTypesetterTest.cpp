@@ -62,6 +62,8 @@ TEST_F(Typesetting, ALanguageGivesItsLinesTheirDirectionWhateverComesFirst) {
     EXPECT_TRUE(capitalsLieRight(arabic, "HH بببب"));
     EXPECT_TRUE(capitalsLieRight(arabic, "12 بببب"));
     EXPECT_FALSE(capitalsLieRight(arabic, "بببب HH"));
+    // A word kept in English, its marks included, still reads from the left.
+    EXPECT_FALSE(capitalsLieRight(arabic, "H......"));
     EXPECT_FALSE(capitalsLieRight(english, "HH بببب"));
     // Without a language, the first letter decides.
     EXPECT_FALSE(capitalsLieRight(typesetter, "HH بببب"));
