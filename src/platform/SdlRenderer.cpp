@@ -271,11 +271,13 @@ void SdlRenderer::submit(std::span<const DrawList::Batch> batches, Vec2 scale) {
         const Vertex& first = _drawn.vertices[batch.firstVertex];
         SDL_Texture* texture = sdlTexture(*batch.texture);
         if (!texture) continue;
-        SDL_SetTextureBlendMode(texture, sdlBlendMode(_drawn, batch));
-        // The canvas is always shown texel for pixel, and filtered as it was made.
+        const SDL_BlendMode blend = sdlBlendMode(_drawn, batch);
+        SDL_SetTextureBlendMode(texture, blend);
+        // The canvas is always shown texel for pixel, and filtered as it was made. Only unblended pictures take the
+        // nearest texel: every other blend mode would cost the rasteriser another compiled shader, and memory.
         if (batch.texture != _canvas.get()) {
-            const SDL_ScaleMode wanted =
-                texelForPixel(_drawn, batch, texture, scale) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+            const bool nearest = blend == SDL_BLENDMODE_NONE && texelForPixel(_drawn, batch, texture, scale);
+            const SDL_ScaleMode wanted = nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
             SDL_ScaleMode current = wanted;
             SDL_GetTextureScaleMode(texture, &current);
             if (current != wanted) {
