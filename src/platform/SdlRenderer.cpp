@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -83,6 +84,32 @@ Fill fillOf(const DrawList& list, std::span<const DrawList::Batch> batches) {
         if (sdlBlendMode(list, batch) != SDL_BLENDMODE_NONE) fill.blended += covered;
     }
     return fill;
+}
+
+/// Whether every triangle of a batch shows its texture texel for pixel, each texel centre on a pixel centre. A
+/// linear filter then takes nothing from neighbouring texels, and the nearest texel, which the rasteriser finds far
+/// more cheaply, is the same colour.
+bool texelForPixel(const DrawList& list, const DrawList::Batch& batch, SDL_Texture* texture, Vec2 scale) {
+    int width = 0;
+    int height = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return false;
+    // Far below what an 8-bit filter weight could tell.
+    constexpr float kTolerance = 1.0f / 512;
+    const auto offset = [&](int index) {
+        const Vertex& vertex = list.vertices[batch.firstVertex + index];
+        return Vec2{vertex.position.x * scale.x - vertex.uv.x * width,
+                    vertex.position.y * scale.y - vertex.uv.y * height};
+    };
+    const auto near = [&](float a, float b) { return std::abs(a - b) < kTolerance; };
+    for (int i = 0; i + 2 < batch.indexCount; i += 3) {
+        const Vec2 first = offset(list.indices[batch.firstIndex + i]);
+        if (!near(first.x, std::round(first.x)) || !near(first.y, std::round(first.y))) return false;
+        for (int corner = 1; corner < 3; ++corner) {
+            const Vec2 other = offset(list.indices[batch.firstIndex + i + corner]);
+            if (!near(other.x, first.x) || !near(other.y, first.y)) return false;
+        }
+    }
+    return true;
 }
 
 /// Appends batches of one list to another.
@@ -244,7 +271,21 @@ void SdlRenderer::submit(std::span<const DrawList::Batch> batches, Vec2 scale) {
         const Vertex& first = _drawn.vertices[batch.firstVertex];
         SDL_Texture* texture = sdlTexture(*batch.texture);
         if (!texture) continue;
-        SDL_SetTextureBlendMode(texture, sdlBlendMode(_drawn, batch));
+        const SDL_BlendMode blend = sdlBlendMode(_drawn, batch);
+        SDL_SetTextureBlendMode(texture, blend);
+        // The canvas is always shown texel for pixel, and filtered as it was made. Only unblended pictures take the
+        // nearest texel: every other blend mode would cost the rasteriser another compiled shader, and memory.
+        if (batch.texture != _canvas.get()) {
+            const bool nearest = blend == SDL_BLENDMODE_NONE && texelForPixel(_drawn, batch, texture, scale);
+            const SDL_ScaleMode wanted = nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+            SDL_ScaleMode current = wanted;
+            SDL_GetTextureScaleMode(texture, &current);
+            if (current != wanted) {
+                // SDL changes the filter at once, but holds back the draws asked for so far, which must keep theirs.
+                SDL_RenderFlush(sdl());
+                SDL_SetTextureScaleMode(texture, wanted);
+            }
+        }
         static_assert(sizeof(Color) == sizeof(SDL_Color));
         SDL_RenderGeometryRaw(sdl(), texture, &first.position.x, sizeof(Vertex),
                               reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
