@@ -8,6 +8,7 @@
 #include "rig/Player.h"
 #include "soak/Dice.h"
 #include "soak/Invariants.h"
+#include "soak/Ledger.h"
 
 namespace soak {
 
@@ -64,7 +65,8 @@ private:
     void linger();
     void leaveAndReturn();
     void changeDate();
-    void restart();
+    void restart() { restartOn(false); }
+    void restartOn(bool damagedSave);
     void restartDamaged();
     void returnToBoard();
     void comeToRest();
@@ -76,6 +78,7 @@ private:
     Dice& _dice;
     Tally& _tally;
     rig::Game _game;
+    Ledger _ledger;
     Census _census;
     int _mood = PLAYING;
     engine::Vec2 _finger;
