@@ -49,7 +49,12 @@ bool PlayTetris::Check_Crash_Flower() {
     if (gameManager().getGamePlayCount_All() >= kGamesForGauge) sendButterflies(std::move(cleared));
 
     Play_Action_Flower_Blooming();
-    run(after(0.7f, [this, count = _lineCount] { Crash_Sound_Play(count); }));
+    _clearsToSound.push_back(_lineCount);
+    run(after(0.7f, [this] {
+        const int lines = _clearsToSound.front();
+        _clearsToSound.pop_front();
+        Crash_Sound_Play(lines);
+    }));
     return true;
 }
 
@@ -107,8 +112,11 @@ void PlayTetris::finishBloom() {
 
 void PlayTetris::Crash_Sound_Play(int lines) {
     gameManager().PlaySound_Effect_Sound(formatted("sound/%d.wav", std::clamp(lines, 1, kLastClearSound)));
-    if (lines == 0) return;
+    countClear(lines);
+}
 
+void PlayTetris::countClear(int lines) {
+    if (lines == 0) return;
     const int blocks = rules::kBoardSide * lines;
     if (lines > 1) countForMissions(QUEST_TYPE_MULTI_LINE + std::min(lines, rules::kMostLines) - 2, 1);
     countForMissions(QUEST_TYPE_CELLS_CLEARED, blocks);

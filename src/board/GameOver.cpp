@@ -105,7 +105,9 @@ void PlayTetris::reset_game_For_GoHome() {
 }
 
 void PlayTetris::abandonGame() {
-    // Whatever the old game still meant to do would now happen to the next one, or over the garden.
+    // A clear that has happened counts, even if its sound would now come too late.
+    for (const int lines : std::exchange(_clearsToSound, {})) countClear(lines);
+    // Whatever else the old game still meant to do would now happen to the next one, or over the garden.
     stopAllActions();
     _selectedSlot = 0;
     _dropTargets.clear();

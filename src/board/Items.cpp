@@ -142,8 +142,13 @@ void PlayTetris::End_Action_Use_Block_Reset() {
 
     ++_blockResetUses;
     spendItem(BUY_ITEM_BLOCK_RESET);
-    // A can that was paid for meanwhile has the last word on whether the new pieces fit.
-    if (!isCanInUse) Next_Play_Controller();
+    if (isCanInUse) {
+        // A can that was paid for meanwhile has the last word on whether the new pieces fit. The reset is spent,
+        // though, so its pieces are kept with it.
+        Save_Current_Map_for_Restart();
+    } else {
+        Next_Play_Controller();
+    }
 }
 
 }  // namespace petaloom

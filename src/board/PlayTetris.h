@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -175,6 +176,8 @@ private:
     void Play_Flower_blooming(int column, int row, float wait, float scale);
     void finishBloom();
     void Crash_Sound_Play(int lines);
+    /// What a clear of so many lines adds to the missions and the event.
+    void countClear(int lines);
     void Action_End_Callback();
     void saveOrEndGame();
 
@@ -322,7 +325,8 @@ private:
     bool _isLifting = false;
     bool _bIsRotateAction = false;
 
-    int _lineCount = 0;  ///< Of the clear in hand; an item's clear has none.
+    int _lineCount = 0;              ///< Of the clear in hand; an item's clear has none.
+    std::deque<int> _clearsToSound;  ///< The line counts of the clears whose sound, and count, are still to come.
     Vec2 _praisePosition;
     std::array<std::vector<SpriteFrame>, 3> _butterflyFrames;
     Gauge _gauge;

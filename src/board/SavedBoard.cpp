@@ -19,11 +19,15 @@ void PlayTetris::Save_Current_Map_for_Restart() {
     const rules::SavedGame game{grid(), gameManager().getUserScore(), slotTypes()};
     store().setString(kBoardKey, game.boardText());
     store().setString(kInfoKey, game.infoText());
+    // A game that goes on after a continue earns its coins anew from its score when it is taken up again.
+    gameManager().oweGameCoins(0);
 }
 
 void PlayTetris::Save_Current_Map_for_Restart_all_resetting() {
     store().setString(kBoardKey, "");
     store().setString(kInfoKey, rules::SavedGame{}.infoText());
+    // The ended game can no longer be taken up again, so its coins are owed until the result pays them.
+    gameManager().oweGameCoins(gameManager().getUserRewardGemCount());
 }
 
 void PlayTetris::Load_Current_Map_for_Restart() {

@@ -139,6 +139,15 @@ public:
     void saveUserCoin(int coins);
     /// Stores the coins with this many more; they stop at the largest int.
     void addCoins(int coins);
+    // Coins that are won some seconds before they are shown landing in the purse: a game's, from the moment its
+    // saved board is given up, and those of the garden's gift box, from the moment its video has paid. They are
+    // stored as owed in the same frame as what gives rise to them, and taken off in the same frame as they are
+    // added, so that a kill in between neither loses nor doubles them: the next start pays what is still owed.
+    /// What the game that has just ended will pay; 0 once it is saved again, after a continue.
+    void oweGameCoins(int coins);
+    void payGameCoins(int coins);
+    void oweGiftCoins(int coins);
+    void payGiftCoins(int coins);
     void saveScore(int score);
     void AddScore(int points);
     void Reset_EventCount(bool all);

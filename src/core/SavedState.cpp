@@ -1,5 +1,7 @@
 // The flags and numbers of the save: loaded once, and stored with every change.
 
+#include <algorithm>
+
 #include "board/PlayTetris.h"
 #include "core/Counts.h"
 #include "core/GameManager.h"
@@ -10,6 +12,8 @@ namespace {
 
 constexpr const char* kBestScoreKey = "UserBestScore";
 constexpr const char* kCoinsKey = "UserCoins1";
+constexpr const char* kUnpaidGameCoinsKey = "UnpaidGameCoins";
+constexpr const char* kUnpaidGiftCoinsKey = "UnpaidGiftCoins";
 constexpr const char* kItemKeys[] = {"UserItemType1", "UserItemType2", "UserItemType3"};
 constexpr const char* kOldUserKey = "OldUser";
 constexpr const char* kLastLoginKey = "LastLoginTime";
@@ -61,6 +65,9 @@ void GameManager::getUserSaveData() {
 
     const bool isOldSave = IsFirstOpened && UserBestScore > 0 && GamePlayCount_All == 0;
     if ((!IsFirstOpened || isOldSave) && UserCoins < kStartingCoins) saveUserCoin(kStartingCoins);
+    // The last run ended while coins were on their way.
+    payGameCoins(store().getInt(kUnpaidGameCoinsKey));
+    payGiftCoins(store().getInt(kUnpaidGiftCoinsKey));
     if (isOldSave) {
         GamePlayCount_All = kGamesOfOldUser;
         OldUserIndex = kOldUserMark;
@@ -86,6 +93,26 @@ void GameManager::saveUserCoin(int coins) {
 
 void GameManager::addCoins(int coins) {
     saveUserCoin(saturatingAdd(UserCoins, coins));
+}
+
+void GameManager::oweGameCoins(int coins) {
+    // A save that never owed anything is left without the key.
+    if (coins > 0 || store().getInt(kUnpaidGameCoinsKey) != 0) store().setInt(kUnpaidGameCoinsKey, std::max(coins, 0));
+}
+
+void GameManager::payGameCoins(int coins) {
+    if (coins > 0) addCoins(coins);
+    oweGameCoins(0);
+}
+
+void GameManager::oweGiftCoins(int coins) {
+    store().setInt(kUnpaidGiftCoinsKey, saturatingAdd(store().getInt(kUnpaidGiftCoinsKey), coins));
+}
+
+void GameManager::payGiftCoins(int coins) {
+    if (coins <= 0) return;
+    addCoins(coins);
+    store().setInt(kUnpaidGiftCoinsKey, std::max(store().getInt(kUnpaidGiftCoinsKey) - coins, 0));
 }
 
 void GameManager::saveScore(int score) {

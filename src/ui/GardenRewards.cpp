@@ -7,7 +7,6 @@ namespace petaloom {
 namespace {
 
 constexpr int kFlyingCoins = 5;
-constexpr int kGiftCoins = 50;
 
 }  // namespace
 
@@ -47,7 +46,7 @@ void UIGardenHud::Delay_Spine_Action() {
 
 void UIGardenHud::getGem_Action_End() {
     playSound("sound/EFF_bl_match.wav");
-    gameManager().addCoins(kGiftCoins);
+    gameManager().payGiftCoins(kGiftCoins);
     IsPlayGetJewelAction = false;
 }
 

@@ -16,6 +16,9 @@ class UIGardenHud : public UIBase {
     PROPERTY(bool, IsPlayGetJewelAction, false);  ///< The gift box runs, and no button answers.
 
 public:
+    /// What the balloon's gift box holds.
+    static constexpr int kGiftCoins = 50;
+
     bool UITouchBegan(const Touch&) override { return false; }
 
     static Vec2 playButtonPlace();

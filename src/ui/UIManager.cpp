@@ -194,6 +194,7 @@ void UIManager::Play_Garden_UI_getQuestreward_Coin() {
 
 void UIManager::getJewelsActionStart_for_ADs_Show() {
     if (!UIGardenHud) return;
+    gameManager().oweGiftCoins(UIGardenHud::kGiftCoins);
     UIGardenHud->setIsPlayGetJewelAction(true);
     UIGardenHud->run(after(0.1f, [this] { UIGardenHud->getJewelsAction_for_GardenAdsShow(); }));
 }

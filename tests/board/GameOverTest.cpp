@@ -136,6 +136,20 @@ TEST(Leaving, TheContinueOfferDoesNotFollowIntoTheGarden) {
     EXPECT_FALSE(waitForOffer(game));
 }
 
+TEST(Leaving, AClearCountsEvenWhenThePlayerLeavesBeforeItSounds) {
+    const std::function<void()> ways[] = {[] { gameManager().leaveForGarden(); }, [] { gameManager().Reset_Game(); }};
+    for (const auto& leave : ways) {
+        auto game = Game::resumed(kCross, {kBigSquare}, {.date = localDate(2025, 12, 20)});
+        game.drag(0, {2, 2});
+        leave();
+        game.wait(3);
+        EXPECT_EQ(missionCount(game, QUEST_TYPE_MULTI_LINE + 4), 1);
+        EXPECT_EQ(missionCount(game, QUEST_TYPE_CELLS_CLEARED), 48);
+        EXPECT_EQ(game.savedInt("EventChristmasCount"), 48);
+        EXPECT_EQ(game.audio.timesPlayed("sound/5.wav"), 0);
+    }
+}
+
 TEST(Leaving, ANewGameInheritsNothingThatWasUnderWay) {
     const std::function<void(Game&)> interrupted[] = {
         [](Game& game) {

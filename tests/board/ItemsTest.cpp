@@ -90,6 +90,26 @@ TEST(BlockReset, DealsAnewOnceAndKeepsThePiecesOutOfReachMeanwhile) {
     EXPECT_EQ(puzzle().slotTypes(), dealt);
 }
 
+TEST(BlockReset, ThatEndsUnderAnArmedCanKeepsItsPieces) {
+    // The reset is spent; the player who leaves before the can is used must not find the old pieces again.
+    for (const bool goesHome : {false, true}) {
+        auto game = Game::resumed(kChequered, {kSingle, kBigSquare, kSingle}, stocked(1));
+        offerCan(game);
+        tapBoard(game, kBlockReset);
+        tapBoard(game, kCanOffer);
+        game.finishVideo();
+        game.wait(2);
+        ASSERT_EQ(puzzle().getItemUseMode(), ITEM_USE_WATERCAN);
+        const auto dealt = puzzle().slotTypes();
+        if (goesHome) gameManager().leaveForGarden();
+        game.wait(2);
+
+        game.restart();
+        EXPECT_EQ(puzzle().slotTypes(), dealt);
+        EXPECT_EQ(game.savedInt("UserItemType3"), 0);
+    }
+}
+
 TEST(BlockReset, ThatEndsTheGameTakesTheSawOutOfTheHand) {
     // With the single in the last slot, none of the three can be dealt another.
     auto game = Game::resumed(kChequered, {-1, -1, kSingle}, stocked(1));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "rig/LostGame.h"
+#include "rig/Player.h"
 #include "ui/popup/UIPopup.h"
 
 namespace rig {
@@ -73,6 +74,48 @@ TEST(Result, PaysOnceWheneverItIsHurried) {
         EXPECT_EQ(shownPanel(), PANEL_RESULT);
         EXPECT_EQ(game.savedInt("UserCoins1"), 55);
         EXPECT_EQ(game.audio.timesPlayed("sound/EFF_bl_match.wav"), 1);
+    }
+}
+
+TEST(Result, AKillAtAnyMomentOfTheEndPaysTheGameOnce) {
+    // Before the board withers, during it, the offer to continue, the trophy, the bloom, the count-up, the box.
+    for (const float wait : {1.5f, 2.0f, 2.5f, 4.0f, 7.0f, 10.0f, 11.0f, 13.0f, 14.0f, 15.0f, 16.0f, 18.0f, 25.0f}) {
+        SCOPED_TRACE(wait);
+        auto game = Game::playing(rewarded());
+        game.drag(0, Tile{0, 0});
+        game.wait(wait);
+        game.restart();
+        game.skipTitle();
+        if (!game.boardIsEmpty()) {
+            // The last move was never saved: the game is taken up again before it, and pays at its end.
+            EXPECT_EQ(game.coins(), 40);
+            finishGame(game);
+            waitForButtons(game);
+        }
+        EXPECT_EQ(game.coins(), 55);
+        game.wait(20);
+        game.restart();
+        EXPECT_EQ(game.coins(), 55);
+    }
+}
+
+TEST(Result, AContinuedGameOwesItsCoinsUntilItIsSavedAgain) {
+    for (const bool movesAgain : {false, true}) {
+        auto game = Game::playing(rewarded());
+        loseGame(game);
+        game.tapImage("UI/btn_movie.png");
+        game.finishVideo();
+        game.wait(3);
+        if (movesAgain) game.drag(0, Tile{3, 3});
+        game.restart();
+        game.skipTitle();
+        EXPECT_EQ(game.coins(), movesAgain ? 40 : 55);
+        EXPECT_EQ(game.boardIsEmpty(), !movesAgain);
+        if (!movesAgain) continue;
+        // The game is taken up again, and its end pays what its whole score has earned, once.
+        playUntilLost(game);
+        ASSERT_TRUE(game.waitUntil([&] { return pressOnToResult(game); }, 30));
+        EXPECT_EQ(game.coins(), 40 + tables().getAllRewardCount_at_Score(game.score()));
     }
 }
 

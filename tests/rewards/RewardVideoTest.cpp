@@ -94,6 +94,20 @@ TEST(RewardVideo, TheGardensBalloonPaysFiftyCoinsButOnlyForAWatchedVideo) {
     EXPECT_THAT(game.analytics("Reward_Video"), ElementsAre("Show_Garden_balloon"));
 }
 
+TEST(RewardVideo, AKillWhileTheGardensGiftBoxOpensPaysItOnce) {
+    for (const float wait : {0.0f, 0.05f, 1.0f, 2.0f, 3.0f, 4.0f, 4.5f, 5.0f, 7.0f}) {
+        SCOPED_TRACE(wait);
+        auto game = Game::inGarden({.save = {{"UserCoins1", 3}}});
+        uiManager().UIShow_UIPupup(true, POPUP_COINS_FOR_VIDEO);
+        game.finishVideo();
+        game.wait(wait);
+        restartInGarden(game);
+        EXPECT_EQ(game.coins(), 53);
+        game.wait(6);
+        EXPECT_EQ(game.savedInt("UserCoins1"), 53);
+    }
+}
+
 TEST(RewardVideo, WithNothingElseWaitingItIsTheContinue) {
     auto game = Game::playing(nearlyLost(130));
     loseAndContinue(game);

@@ -143,6 +143,17 @@ TEST(MainHud, HomeCannotRunFromTheEndOfAGame) {
     EXPECT_EQ(game.coins(), 5);
 }
 
+TEST(MainHud, TheMenuIgnoresTapsWhileItSlidesShut) {
+    auto game = Game::playing();
+    openMenu(game);
+    game.tapImage(kPause);
+    game.wait(0.1f);
+    game.tapImage(kHome);
+    game.wait(2);
+    EXPECT_FALSE(gameManager().garden());
+    EXPECT_EQ(game.savedInt("GamePlayCount_All"), 10);
+}
+
 TEST(MainHud, TheMenuStaysShutDuringALesson) {
     Game game;
     game.skipTitle();

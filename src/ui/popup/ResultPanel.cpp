@@ -114,7 +114,7 @@ void UIPopup::getGem_Action() {
 }
 
 void UIPopup::payReward() {
-    if (std::exchange(_rewardIsDue, false) && _nRewardCoins >= 1) gameManager().addCoins(_nRewardCoins);
+    if (std::exchange(_rewardIsDue, false)) gameManager().payGameCoins(_nRewardCoins);
 }
 
 void UIPopup::Delay_Spine_Action() {
