@@ -1,11 +1,13 @@
 #include "soak/Ledger.h"
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 #include <stdexcept>
 
 #include "board/PlayTetris.h"
 #include "board/rules/Placing.h"
+#include "core/Counts.h"
 #include "core/SaveKeys.h"
 #include "ui/UIQuest.h"
 
@@ -29,6 +31,14 @@ constexpr double kSecondsToPay = 12;
 
 constexpr const char* kBoardKey = "UserCurrentMapLocalSave";
 constexpr const char* kBoardInfoKey = "UserCurrentMapLocalSaveUserInfo";
+/// Coins on their way when the game was killed, which the next start pays.
+constexpr const char* kUnpaidGameKey = "UnpaidGameCoins";
+constexpr const char* kUnpaidGiftKey = "UnpaidGiftCoins";
+
+/// A stored count that the game reads: a negative one reads as none.
+int countIn(const Store& saved, const std::string& key) {
+    return std::max(0, saved.getInt(key));
+}
 
 Wallet operator-(Wallet a, const Wallet& b) {
     a.coins -= b.coins;
@@ -62,6 +72,33 @@ std::string describe(const Wallet& change) {
     add(change.items[1], "horizontal saws");
     add(change.items[2], "block resets");
     return words.empty() ? "nothing" : words;
+}
+
+constexpr int kMostOfAnything = std::numeric_limits<int>::max();
+
+/// Each count of the wallet, the coins first.
+std::array<int, 4> countsOf(const Wallet& wallet) {
+    return {wallet.coins, wallet.items[0], wallet.items[1], wallet.items[2]};
+}
+
+/// Whether `rest` is `amount` paid into the wallet `now`, where a count stops at the largest int and what would go
+/// past it is not kept.
+bool isPaid(const Wallet& rest, const Wallet& amount, const Wallet& now) {
+    const auto paid = countsOf(rest), owed = countsOf(amount), held = countsOf(now);
+    for (std::size_t count = 0; count < paid.size(); ++count) {
+        const bool isCut = held[count] == kMostOfAnything && paid[count] >= 0 && paid[count] < owed[count];
+        if (paid[count] != owed[count] && !isCut) return false;
+    }
+    return true;
+}
+
+/// Whether all that `amount` adds goes to counts that are full.
+bool isSwallowed(const Wallet& amount, const Wallet& now) {
+    const auto owed = countsOf(amount), held = countsOf(now);
+    for (std::size_t count = 0; count < owed.size(); ++count) {
+        if (owed[count] > 0 && held[count] != kMostOfAnything) return false;
+    }
+    return true;
 }
 
 Wallet walletNow() {
@@ -105,10 +142,10 @@ Wallet walletOnStart(const StoredValues& values) {
     MemoryStore copy;
     copy.values = values;
     const Store saved(copy);
-    Wallet wallet{saved.getInt("UserCoins1"),
-                  {saved.getInt("UserItemType1"), saved.getInt("UserItemType2"), saved.getInt("UserItemType3")}};
+    Wallet wallet{countIn(saved, "UserCoins1"),
+                  {countIn(saved, "UserItemType1"), countIn(saved, "UserItemType2"), countIn(saved, "UserItemType3")}};
     const bool isNew = !saved.getBool(keys::kAppFirstOpen);
-    const bool isOld = !isNew && saved.getInt("UserBestScore") > 0 && saved.getInt(keys::kGamePlayCountAll) == 0;
+    const bool isOld = !isNew && saved.getInt("UserBestScore") > 0 && countIn(saved, keys::kGamePlayCountAll) == 0;
     if ((isNew || isOld) && wallet.coins < kStartingCoins) wallet.coins = kStartingCoins;
     return wallet;
 }
@@ -125,6 +162,27 @@ bool anyPieceFits(const PlayTetris& board) {
         if (piece.holdsPiece() && rules::fits(board.grid(), piece.type)) return true;
     }
     return false;
+}
+
+/// In change mode a piece that does not fit may fit once turned, and the player may turn it.
+bool anyTurnFits(const PlayTetris& board) {
+    for (int slot = 0; slot < rules::kSlotCount; ++slot) {
+        const TraySlot& piece = board.traySlot(slot);
+        if (!piece.holdsPiece()) continue;
+        for (auto shape = rules::turnedShape(piece.type); shape && *shape != piece.type;
+             shape = rules::turnedShape(*shape)) {
+            if (rules::fits(board.grid(), *shape)) return true;
+        }
+    }
+    return false;
+}
+
+/// Whether turning the one piece brings the other: a turn is no move, and is kept only with the next one.
+bool isSamePieceTurned(int kept, int played) {
+    for (auto shape = rules::turnedShape(kept); shape && *shape != kept; shape = rules::turnedShape(*shape)) {
+        if (*shape == played) return true;
+    }
+    return kept == played;
 }
 
 bool isTrayEmpty(const PlayTetris& board) {
@@ -203,7 +261,12 @@ void Ledger::afterFrame() {
     const Look now = look();
     std::vector<std::string> reasons;
     const Wallet expected = explain(_last, now, reasons);
-    settle(now.wallet - _last.wallet - expected, _last, "", reasons);
+    Wallet rest = now.wallet - _last.wallet - expected;
+    // What is added to a full count is cut off, and what is owed to it cannot be seen to come.
+    if (isPaid(now.wallet - _last.wallet, expected, now.wallet)) rest = {};
+    std::erase_if(_dues, [&](const Due& due) { return isSwallowed(due.amount, now.wallet); });
+    if (now.wallet.coins == kMostOfAnything) _wasCapped = true;
+    settle(rest, _last, "", reasons);
 
     for (const Due& due : _dues) {
         require(_playedSeconds <= due.deadline, due.what + " was never paid");
@@ -254,18 +317,22 @@ Wallet Ledger::explain(const Look& before, const Look& now, std::vector<std::str
         expect(saws, "the saws of the lesson");
     }
 
-    if (sameBoard && !before.isGameOver && now.isGameOver) {
+    // A board made on a record where nothing fits is over from its first frame.
+    const bool endsNow = now.board && now.isGameOver && !(sameBoard && before.isGameOver);
+    if (endsNow) {
         require(!anyPieceFits(*board),
                 formatted("the game ended with %d points while a tray piece still fitted", now.score));
     }
     // The last move's points may come after the end.
-    if (sameBoard && now.isGameOver && (before.isGameOver || !_unpaidGame)) {
-        if (!before.isGameOver) _restartedSinceEnd = false;
+    if (endsNow) {
+        _restartedSinceEnd = _wasCapped = false;
+        _unpaidGame = now.score;
+    } else if (sameBoard && now.isGameOver && _unpaidGame) {
         _unpaidGame = now.score;
     }
     if (sameBoard && before.isGameOver && !now.isGameOver) _unpaidGame.reset();
     if (_unpaidGame && sameBoard && !now.isGameOver && now.score > before.score) {
-        require(before.score == *_unpaidGame || coinsOfAGame(*_unpaidGame) == 0,
+        require(before.score == *_unpaidGame || coinsOfAGame(*_unpaidGame) == 0 || _wasCapped,
                 formatted("the coins of a game that ended with %d points were never paid%s, and a new one is scoring",
                           *_unpaidGame, _restartedSinceEnd ? " (the game was killed before they came)" : ""));
         // The unfinished game was taken up again, and goes on.
@@ -276,23 +343,24 @@ Wallet Ledger::explain(const Look& before, const Look& now, std::vector<std::str
 
 void Ledger::settle(Wallet rest, const Look& before, const std::string& when, const std::vector<std::string>& reasons) {
     if (rest == Wallet{}) return;
+    const Wallet now = walletNow();
     const int panelItem = before.panel - BUY_ITEM_SAW_VERTICAL;
     if (panelItem >= 0 && panelItem < 3) {
         Wallet purchase = item(panelItem, 1);
         purchase.coins = -kItemPrice;
-        if (rest == purchase) return;
+        if (isPaid(rest, purchase, now)) return;
     }
     if (before.eventRewards < gameManager().getUserEventGetRewardCount() && rest.items[0] == rest.items[1] &&
         rest.items[0] > 0 && rest.items[0] <= kMostSawsOfAnEventGift && rest.coins == 0 && rest.items[2] == 0) {
         return;
     }
     for (auto due = _dues.begin(); due != _dues.end(); ++due) {
-        if (rest == due->amount) {
+        if (isPaid(rest, due->amount, now)) {
             _dues.erase(due);
             return;
         }
     }
-    if (_unpaidGame && rest == coins(coinsOfAGame(*_unpaidGame))) {
+    if (_unpaidGame && isPaid(rest, coins(coinsOfAGame(*_unpaidGame)), now)) {
         _unpaidGame.reset();
         return;
     }
@@ -310,13 +378,13 @@ void Ledger::noteSettledBoard(const Look& now) {
     const auto& board = gameManager().board();
     if (!board) return;
     if (now.isGameOver) _maySeeClearedRecord = true;
-    if (now.isGameOver || board->getbActionPlay() || now.isResetting || board->getIsChangeMode() ||
-        board->getTutoIndex() < TUTO_LESSONS_END) {
+    if (now.isGameOver || board->getbActionPlay() || now.isResetting || board->getTutoIndex() < TUTO_LESSONS_END) {
         return;
     }
     // A new game, or one left for the garden, has no pieces until it is dealt.
     if (isTrayEmpty(*board)) return;
-    if (now.itemUseMode == ITEM_USE_NONE && !anyPieceFits(*board)) {
+    if (now.itemUseMode == ITEM_USE_NONE && !anyPieceFits(*board) &&
+        !(board->getIsChangeMode() && anyTurnFits(*board))) {
         throw std::runtime_error("the game goes on though no tray piece fits");
     }
     _settled = gameOnBoard(*board);
@@ -327,7 +395,7 @@ void Ledger::checkCommitted() const {
     const GameManager& game = gameManager();
     const Look now = look();
     const auto compare = [&](int played, const std::string& key) {
-        const int kept = _game.savedInt(key);
+        const int kept = std::max(0, _game.savedInt(key));
         require(kept == played, formatted("the save keeps %d under %s, but %d was played", kept, key.c_str(), played));
     };
     compare(now.wallet.coins, "UserCoins1");
@@ -360,14 +428,18 @@ void Ledger::checkCommitted() const {
     // A game over clears the record.
     if (_maySeeClearedRecord && boardText.empty() && infoText == rules::SavedGame{}.infoText()) return;
     const auto kept = rules::SavedGame::read(boardText, infoText, kBlockSkinCount);
-    require(kept == *_settled, formatted("the save keeps a game of %d points, but the board last rested with %d",
-                                         kept.score, _settled->score) +
-                                   (kept.grid == _settled->grid ? "" : " and other blocks") +
-                                   (kept.tray == _settled->tray ? "" : " and another tray"));
+    const bool isSameTray = std::ranges::equal(kept.tray, _settled->tray, isSamePieceTurned);
+    require(kept.grid == _settled->grid && kept.score == _settled->score && isSameTray,
+            formatted("the save keeps a game of %d points, but the board last rested with %d", kept.score,
+                      _settled->score) +
+                (kept.grid == _settled->grid ? "" : " and other blocks") +
+                (isSameTray ? ""
+                            : formatted(" and another tray (%d %d %d, not %d %d %d)", kept.tray[0], kept.tray[1],
+                                        kept.tray[2], _settled->tray[0], _settled->tray[1], _settled->tray[2])));
 }
 
-void Ledger::restart(bool damaged) {
-    if (!damaged) checkCommitted();
+void Ledger::restart(const std::set<std::string>& damagedKeys) {
+    if (damagedKeys.empty()) checkCommitted();
     const StoredValues committed = _game.save.values;
     _game.afterFrame = nullptr;
     _game.restart();
@@ -376,15 +448,60 @@ void Ledger::restart(bool damaged) {
     _restartedSinceEnd = true;
     const Look before = _last;
     _last = look();
-    if (damaged) {
-        // What the game makes of a damaged value is its own business; the books start again from it.
-        _dues.clear();
-        _unpaidGame.reset();
+
+    MemoryStore copy;
+    copy.values = committed;
+    const Store saved(copy);
+    Wallet expected = walletOnStart(committed);
+    if (!damagedKeys.empty()) {
+        // The game over and the way to rest that the record was checked against are gone with the damage.
         _settled.reset();
-        return;
+        // What was on its way is now what the damaged value says.
+        if (damagedKeys.contains(kUnpaidGameKey)) {
+            _unpaidGame.reset();
+            expected.coins = saturatingAdd(expected.coins, countIn(saved, kUnpaidGameKey));
+        }
+        if (damagedKeys.contains(kUnpaidGiftKey)) {
+            std::erase_if(_dues, [](const Due& due) { return due.amount == coins(kGiftCoins); });
+            expected.coins = saturatingAdd(expected.coins, countIn(saved, kUnpaidGiftKey));
+        }
     }
-    // The coins of a game that ended unpaid may come with the start.
-    settle(_last.wallet - walletOnStart(committed), before, "at the start", {});
+    // A record that was kept takes the ended game up again, as it stood before its last move.
+    if (!saved.getString(kBoardKey).empty()) _unpaidGame.reset();
+    payOnStart(_last.wallet - expected, before);
+    // A record on which nothing fits ends at once.
+    if (_last.board && _last.isGameOver) _unpaidGame = _last.score;
+}
+
+void Ledger::payOnStart(Wallet rest, const Look& before) {
+    // The coins of a game that ended unpaid, and of gifts on their way, may come with the start, each once.
+    std::vector<Wallet> owed;
+    if (_unpaidGame) owed.push_back(coins(coinsOfAGame(*_unpaidGame)));
+    for (const Due& due : _dues) owed.push_back(due.amount);
+    if (_last.wallet.coins == kMostOfAnything) {
+        // Whatever was owed went into coins that stop at the largest int.
+        int owedCoins = 0;
+        for (const Wallet& amount : owed) owedCoins = saturatingAdd(owedCoins, amount.coins);
+        if (rest.coins >= 0 && rest.coins <= owedCoins) rest.coins = 0;
+        std::erase_if(_dues, [](const Due& due) { return due.amount.coins > 0; });
+        _unpaidGame.reset();
+        _wasCapped = true;
+        return settle(rest, before, "at the start", {});
+    }
+    for (unsigned paid = 1; paid < 1u << owed.size() && rest != Wallet{}; ++paid) {
+        Wallet sum;
+        for (std::size_t index = 0; index < owed.size(); ++index) {
+            if (paid & 1u << index) sum += owed[index];
+        }
+        if (sum != rest) continue;
+        rest = {};
+        const std::size_t firstDue = _unpaidGame ? 1 : 0;
+        for (std::size_t index = owed.size(); index-- > firstDue;) {
+            if (paid & 1u << index) _dues.erase(_dues.begin() + static_cast<std::ptrdiff_t>(index - firstDue));
+        }
+        if (firstDue == 1 && (paid & 1u)) _unpaidGame.reset();
+    }
+    settle(rest, before, "at the start", {});
 }
 
 }  // namespace soak

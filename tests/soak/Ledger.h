@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,9 @@ public:
     void videoWatched();
     /// Before a kill: what was committed must be what was played.
     void checkCommitted() const;
-    /// Kills the game and starts it again on what it had committed, which was `damaged` since the last check.
-    void restart(bool damaged);
+    /// Kills the game and starts it again on what it had committed, whose values under `damagedKeys` were damaged
+    /// since the last check. The start must make of them what the game makes of such a value.
+    void restart(const std::set<std::string>& damagedKeys);
 
 private:
     /// What a frame is compared with the one before it by.
@@ -68,6 +70,8 @@ private:
     Wallet explain(const Look& before, const Look& now, std::vector<std::string>& reasons);
     void settle(Wallet rest, const Look& before, const std::string& when, const std::vector<std::string>& reasons);
     void noteSettledBoard(const Look& now);
+    /// Settles what a start has paid beyond the save.
+    void payOnStart(Wallet rest, const Look& before);
 
     rig::Game& _game;
     Look _last;
@@ -80,6 +84,8 @@ private:
     std::optional<petaloom::rules::SavedGame> _settled;
     bool _maySeeClearedRecord = false;
     bool _restartedSinceEnd = false;
+    /// The coins stood at the largest int since the game ended, and may have swallowed its coins.
+    bool _wasCapped = false;
 };
 
 }  // namespace soak

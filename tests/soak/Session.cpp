@@ -113,17 +113,18 @@ void Session::changeDate() {
     _game.step();
 }
 
-void Session::restartOn(bool damagedSave) {
+void Session::restartOn(const std::set<std::string>& damagedKeys) {
     checkAlways(_game);
-    _ledger.restart(damagedSave);
+    _ledger.restart(damagedKeys);
     if (!_dice.oneIn(4)) idle(_game, 8);
 }
 
 void Session::restartDamaged() {
     _ledger.checkCommitted();
-    for (int left = _dice.pick({1, 1, 4}); left > 0; --left)
-        _damagedKeys += " " + damageValue(_game.save.values, _dice);
-    restartOn(true);
+    std::set<std::string> keys;
+    for (int left = _dice.pick({1, 1, 4}); left > 0; --left) keys.insert(damageValue(_game.save.values, _dice));
+    for (const std::string& key : keys) _damagedKeys += " " + key;
+    restartOn(keys);
 }
 
 void Session::returnToBoard() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "rig/Player.h"
@@ -65,8 +66,8 @@ private:
     void linger();
     void leaveAndReturn();
     void changeDate();
-    void restart() { restartOn(false); }
-    void restartOn(bool damagedSave);
+    void restart() { restartOn({}); }
+    void restartOn(const std::set<std::string>& damagedKeys);
     void restartDamaged();
     void returnToBoard();
     void comeToRest();
