@@ -287,7 +287,12 @@ Wallet Ledger::explain(const Look& before, const Look& now, std::vector<std::str
     // A saw that is let go over blocks takes them at once; over none it does nothing and costs nothing.
     const bool hadSaw = before.itemUseMode == ITEM_USE_SAW_VERTICAL || before.itemUseMode == ITEM_USE_SAW_HORIZONTAL;
     // A game given up for the garden loses its blocks and puts the saw back.
-    const bool isGivenUp = now.lesson == rules::TUTO_NEW_GAME && before.lesson != rules::TUTO_NEW_GAME;
+    // A saw never takes a piece from the tray, which the way out empties, even of a game that is new itself.
+    const auto holdsPieces = [](const Look& look) {
+        return std::ranges::any_of(look.pieces, [](const auto& bud) { return bud != nullptr; });
+    };
+    const bool isGivenUp = (now.lesson == rules::TUTO_NEW_GAME && before.lesson != rules::TUTO_NEW_GAME) ||
+                           (holdsPieces(before) && !holdsPieces(now));
     if (sameBoard && hadSaw && now.itemUseMode == ITEM_USE_NONE && now.blocks < before.blocks && !isGivenUp) {
         expect(item(before.itemUseMode == ITEM_USE_SAW_VERTICAL ? 0 : 1, -1), "a saw cut");
     }
@@ -378,12 +383,19 @@ void Ledger::noteSettledBoard(const Look& now) {
     const auto& board = gameManager().board();
     if (!board) return;
     if (now.isGameOver) _maySeeClearedRecord = true;
+    // A saw may cut while a block reset deals, and keeps its cut with the tray that was there before.
+    if (now.isResetting && _settled && !now.isGameOver && !board->getbActionPlay()) {
+        _settled->grid = board->grid();
+        _settled->score = now.score;
+    }
     if (now.isGameOver || board->getbActionPlay() || now.isResetting || board->getTutoIndex() < TUTO_LESSONS_END) {
         return;
     }
-    // A new game, or one left for the garden, has no pieces until it is dealt.
-    if (isTrayEmpty(*board)) return;
-    if (now.itemUseMode == ITEM_USE_NONE && !anyPieceFits(*board) &&
+    // A new game, or one left for the garden, has no pieces until it is dealt. One whose last piece was just put
+    // down is kept with an empty tray, and deals again when it is taken up.
+    const bool isTrayEmptied = isTrayEmpty(*board);
+    if (isTrayEmptied && now.score == 0) return;
+    if (!isTrayEmptied && now.itemUseMode == ITEM_USE_NONE && !anyPieceFits(*board) &&
         !(board->getIsChangeMode() && anyTurnFits(*board))) {
         throw std::runtime_error("the game goes on though no tray piece fits");
     }
@@ -428,7 +440,9 @@ void Ledger::checkCommitted() const {
     // A game over clears the record.
     if (_maySeeClearedRecord && boardText.empty() && infoText == rules::SavedGame{}.infoText()) return;
     const auto kept = rules::SavedGame::read(boardText, infoText, kBlockSkinCount);
-    const bool isSameTray = std::ranges::equal(kept.tray, _settled->tray, isSamePieceTurned);
+    // A deal is kept with the next move.
+    const bool isDealPending = std::ranges::all_of(kept.tray, [](int slot) { return slot == rules::SLOT_USED; });
+    const bool isSameTray = isDealPending || std::ranges::equal(kept.tray, _settled->tray, isSamePieceTurned);
     require(kept.grid == _settled->grid && kept.score == _settled->score && isSameTray,
             formatted("the save keeps a game of %d points, but the board last rested with %d", kept.score,
                       _settled->score) +
@@ -452,56 +466,37 @@ void Ledger::restart(const std::set<std::string>& damagedKeys) {
     MemoryStore copy;
     copy.values = committed;
     const Store saved(copy);
-    Wallet expected = walletOnStart(committed);
-    if (!damagedKeys.empty()) {
-        // The game over and the way to rest that the record was checked against are gone with the damage.
-        _settled.reset();
-        // What was on its way is now what the damaged value says.
-        if (damagedKeys.contains(kUnpaidGameKey)) {
-            _unpaidGame.reset();
-            expected.coins = saturatingAdd(expected.coins, countIn(saved, kUnpaidGameKey));
-        }
-        if (damagedKeys.contains(kUnpaidGiftKey)) {
-            std::erase_if(_dues, [](const Due& due) { return due.amount == coins(kGiftCoins); });
-            expected.coins = saturatingAdd(expected.coins, countIn(saved, kUnpaidGiftKey));
-        }
-    }
+    // The game over and the way to rest that the record was checked against are gone with the damage.
+    if (!damagedKeys.empty()) _settled.reset();
+
+    // What a killed run owed comes with the start, as much as the save says; unless damaged, that is what was due.
+    const int owedForGame = countIn(saved, kUnpaidGameKey);
+    const bool isGameKnown = !_unpaidGame || _wasCapped || damagedKeys.contains(kUnpaidGameKey);
+    require(isGameKnown || owedForGame == 0 || owedForGame == coinsOfAGame(*_unpaidGame),
+            formatted("the save owes %d coins for a game of %d points, which earned %d", owedForGame,
+                      _unpaidGame.value_or(0), coinsOfAGame(_unpaidGame.value_or(0))));
+    require(_unpaidGame || damagedKeys.contains(kUnpaidGameKey) || owedForGame == 0,
+            formatted("the save owes %d coins for a game that was paid or never ended", owedForGame));
     // A record that was kept takes the ended game up again, as it stood before its last move.
-    if (!saved.getString(kBoardKey).empty()) _unpaidGame.reset();
-    payOnStart(_last.wallet - expected, before);
+    const bool isTakenUp = !saved.getString(kBoardKey).empty() || damagedKeys.contains(kBoardKey);
+    if (owedForGame > 0 || isTakenUp || damagedKeys.contains(kUnpaidGameKey)) _unpaidGame.reset();
+
+    const int owedForGifts = countIn(saved, kUnpaidGiftKey);
+    const auto isGift = [](const Due& due) { return due.amount == coins(kGiftCoins); };
+    if (damagedKeys.contains(kUnpaidGiftKey)) {
+        std::erase_if(_dues, isGift);
+    } else {
+        const auto gifts = std::ranges::count_if(_dues, isGift);
+        require(owedForGifts % kGiftCoins == 0 && owedForGifts / kGiftCoins <= gifts,
+                formatted("the save owes %d coins for gifts, but %td were on their way", owedForGifts, gifts));
+        for (int paid = owedForGifts / kGiftCoins; paid > 0; --paid) _dues.erase(std::ranges::find_if(_dues, isGift));
+    }
+
+    Wallet expected = walletOnStart(committed);
+    expected.coins = saturatingAdd(saturatingAdd(expected.coins, owedForGame), owedForGifts);
+    settle(_last.wallet - expected, before, "at the start", {});
     // A record on which nothing fits ends at once.
     if (_last.board && _last.isGameOver) _unpaidGame = _last.score;
-}
-
-void Ledger::payOnStart(Wallet rest, const Look& before) {
-    // The coins of a game that ended unpaid, and of gifts on their way, may come with the start, each once.
-    std::vector<Wallet> owed;
-    if (_unpaidGame) owed.push_back(coins(coinsOfAGame(*_unpaidGame)));
-    for (const Due& due : _dues) owed.push_back(due.amount);
-    if (_last.wallet.coins == kMostOfAnything) {
-        // Whatever was owed went into coins that stop at the largest int.
-        int owedCoins = 0;
-        for (const Wallet& amount : owed) owedCoins = saturatingAdd(owedCoins, amount.coins);
-        if (rest.coins >= 0 && rest.coins <= owedCoins) rest.coins = 0;
-        std::erase_if(_dues, [](const Due& due) { return due.amount.coins > 0; });
-        _unpaidGame.reset();
-        _wasCapped = true;
-        return settle(rest, before, "at the start", {});
-    }
-    for (unsigned paid = 1; paid < 1u << owed.size() && rest != Wallet{}; ++paid) {
-        Wallet sum;
-        for (std::size_t index = 0; index < owed.size(); ++index) {
-            if (paid & 1u << index) sum += owed[index];
-        }
-        if (sum != rest) continue;
-        rest = {};
-        const std::size_t firstDue = _unpaidGame ? 1 : 0;
-        for (std::size_t index = owed.size(); index-- > firstDue;) {
-            if (paid & 1u << index) _dues.erase(_dues.begin() + static_cast<std::ptrdiff_t>(index - firstDue));
-        }
-        if (firstDue == 1 && (paid & 1u)) _unpaidGame.reset();
-    }
-    settle(rest, before, "at the start", {});
 }
 
 }  // namespace soak

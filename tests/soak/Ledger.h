@@ -70,8 +70,6 @@ private:
     Wallet explain(const Look& before, const Look& now, std::vector<std::string>& reasons);
     void settle(Wallet rest, const Look& before, const std::string& when, const std::vector<std::string>& reasons);
     void noteSettledBoard(const Look& now);
-    /// Settles what a start has paid beyond the save.
-    void payOnStart(Wallet rest, const Look& before);
 
     rig::Game& _game;
     Look _last;
