@@ -286,8 +286,8 @@ Wallet Ledger::explain(const Look& before, const Look& now, std::vector<std::str
 
     // A saw that is let go over blocks takes them at once; over none it does nothing and costs nothing.
     const bool hadSaw = before.itemUseMode == ITEM_USE_SAW_VERTICAL || before.itemUseMode == ITEM_USE_SAW_HORIZONTAL;
-    // A game given up for the garden loses its blocks and puts the saw back.
-    // A saw never takes a piece from the tray, which the way out empties, even of a game that is new itself.
+    // A game given up for the garden loses its blocks and puts the saw back. Its lesson step starts again, unless the
+    // game was new, but the tray always empties, which a saw never does.
     const auto holdsPieces = [](const Look& look) {
         return std::ranges::any_of(look.pieces, [](const auto& bud) { return bud != nullptr; });
     };
@@ -407,6 +407,7 @@ void Ledger::checkCommitted() const {
     const GameManager& game = gameManager();
     const Look now = look();
     const auto compare = [&](int played, const std::string& key) {
+        // The game reads a negative count as none.
         const int kept = std::max(0, _game.savedInt(key));
         require(kept == played, formatted("the save keeps %d under %s, but %d was played", kept, key.c_str(), played));
     };
