@@ -264,9 +264,9 @@ void Ledger::afterFrame() {
     Wallet rest = now.wallet - _last.wallet - expected;
     // What is added to a full count is cut off, and what is owed to it cannot be seen to come.
     if (isPaid(now.wallet - _last.wallet, expected, now.wallet)) rest = {};
+    settle(rest, _last, "", reasons);
     std::erase_if(_dues, [&](const Due& due) { return isSwallowed(due.amount, now.wallet); });
     if (now.wallet.coins == kMostOfAnything) _wasCapped = true;
-    settle(rest, _last, "", reasons);
 
     for (const Due& due : _dues) {
         require(_playedSeconds <= due.deadline, due.what + " was never paid");
@@ -316,6 +316,13 @@ Wallet Ledger::explain(const Look& before, const Look& now, std::vector<std::str
         expect(coins(isFree ? 0 : -price),
                formatted("garden object %zu %s", position + 1, now.garden[position] == '1' ? "cleared" : "built"));
     }
+    // A damaged record may mark the next object as cleared while its page still shows the sign, which the player
+    // then pays to clear without a change to the record.
+    const std::size_t next = before.garden.find_first_not_of('2');
+    if (_isGardenDamaged && now.garden == before.garden && next != std::string::npos && before.garden[next] == '1' &&
+        now.wallet.coins == before.wallet.coins - priceAt(next)) {
+        expect(coins(-priceAt(next)), formatted("garden object %zu cleared again", next + 1));
+    }
     if (!before.sawsExplained && now.sawsExplained) {
         Wallet saws = item(0, kSawsOfTheLesson);
         saws.items[1] = kSawsOfTheLesson;
@@ -355,9 +362,13 @@ void Ledger::settle(Wallet rest, const Look& before, const std::string& when, co
         purchase.coins = -kItemPrice;
         if (isPaid(rest, purchase, now)) return;
     }
-    if (before.eventRewards < gameManager().getUserEventGetRewardCount() && rest.items[0] == rest.items[1] &&
-        rest.items[0] > 0 && rest.items[0] <= kMostSawsOfAnEventGift && rest.coins == 0 && rest.items[2] == 0) {
-        return;
+    const int eventRewards = gameManager().getUserEventGetRewardCount();
+    if (before.eventRewards < eventRewards || eventRewards == kMostOfAnything) {
+        for (int saws = 1; saws <= kMostSawsOfAnEventGift; ++saws) {
+            Wallet gift = item(0, saws);
+            gift.items[1] = saws;
+            if (isPaid(rest, gift, now)) return;
+        }
     }
     for (auto due = _dues.begin(); due != _dues.end(); ++due) {
         if (isPaid(rest, due->amount, now)) {
@@ -469,6 +480,7 @@ void Ledger::restart(const std::set<std::string>& damagedKeys) {
     const Store saved(copy);
     // The game over and the way to rest that the record was checked against are gone with the damage.
     if (!damagedKeys.empty()) _settled.reset();
+    if (damagedKeys.contains("UserSaveMapData")) _isGardenDamaged = true;
 
     // What a killed run owed comes with the start, as much as the save says; unless damaged, that is what was due.
     const int owedForGame = countIn(saved, kUnpaidGameKey);

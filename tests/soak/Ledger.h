@@ -84,6 +84,8 @@ private:
     bool _restartedSinceEnd = false;
     /// The coins stood at the largest int since the game ended, and may have swallowed its coins.
     bool _wasCapped = false;
+    /// The garden's record was damaged once, and may hold marks beyond the next object.
+    bool _isGardenDamaged = false;
 };
 
 }  // namespace soak
