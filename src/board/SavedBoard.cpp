@@ -27,7 +27,8 @@ void PlayTetris::Save_Current_Map_for_Restart_all_resetting() {
     store().setString(kBoardKey, "");
     store().setString(kInfoKey, rules::SavedGame{}.infoText());
     // The ended game can no longer be taken up again, so its coins are owed until the result pays them.
-    gameManager().oweGameCoins(gameManager().getUserRewardGemCount());
+    // The gift gauge may not have counted the last points yet: what they earned is owed all the same.
+    gameManager().oweGameCoins(tables().getAllRewardCount_at_Score(gameManager().getUserScore()));
 }
 
 void PlayTetris::Load_Current_Map_for_Restart() {

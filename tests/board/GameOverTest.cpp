@@ -107,6 +107,21 @@ TEST(GameOver, AVideoContinuesOnceAndWithABonus) {
     EXPECT_EQ(waitForPanel(game), PANEL_RESULT);
 }
 
+TEST(GameOver, AContinuedGameIsKeptBeforeItsNextMove) {
+    auto game = nearlyLost();
+    lose(game);
+    ASSERT_TRUE(waitForOffer(game));
+    game.tapImage(kContinueButton);
+    game.finishVideo();
+    ASSERT_TRUE(game.waitUntil([] { return pieceCount() == 3 && !puzzle().getIsGameOver(); }, 6));
+    const auto tray = puzzle().slotTypes();
+
+    game.restart();
+    EXPECT_EQ(game.score(), 70);
+    EXPECT_TRUE(game.boardIsEmpty());
+    EXPECT_EQ(puzzle().slotTypes(), tray);
+}
+
 TEST(GameOver, ALaterGameMayAskForAReviewInTheNewYear) {
     for (const auto& [gamesStarted, panel] : {std::pair{1, PANEL_RESULT}, {2, PANEL_REVIEW}}) {
         auto game = nearlyLost({.save = {{"IsShowReview", 0}, {"ReviewDay", 364}}, .date = localDate(2026, 1, 20)});
