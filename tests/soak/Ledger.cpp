@@ -483,7 +483,8 @@ void Ledger::restart(const std::set<std::string>& damagedKeys) {
     if (damagedKeys.contains("UserSaveMapData")) _isGardenDamaged = true;
 
     // What a killed run owed comes with the start, as much as the save says; unless damaged, that is what was due.
-    const int owedForGame = countIn(saved, kUnpaidGameKey);
+    // The game believes no more than one game, or one gift box, could bring.
+    const int owedForGame = std::min(countIn(saved, kUnpaidGameKey), coinsOfAGame(std::numeric_limits<int>::max()));
     const bool isGameKnown = !_unpaidGame || _wasCapped || damagedKeys.contains(kUnpaidGameKey);
     require(isGameKnown || owedForGame == 0 || owedForGame == coinsOfAGame(*_unpaidGame),
             formatted("the save owes %d coins for a game of %d points, which earned %d", owedForGame,
@@ -494,7 +495,7 @@ void Ledger::restart(const std::set<std::string>& damagedKeys) {
     const bool isTakenUp = !saved.getString(kBoardKey).empty() || damagedKeys.contains(kBoardKey);
     if (owedForGame > 0 || isTakenUp || damagedKeys.contains(kUnpaidGameKey)) _unpaidGame.reset();
 
-    const int owedForGifts = countIn(saved, kUnpaidGiftKey);
+    const int owedForGifts = std::min(countIn(saved, kUnpaidGiftKey), kGiftCoins);
     const auto isGift = [](const Due& due) { return due.amount == coins(kGiftCoins); };
     if (damagedKeys.contains(kUnpaidGiftKey)) {
         std::erase_if(_dues, isGift);
