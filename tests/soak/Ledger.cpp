@@ -29,12 +29,6 @@ constexpr int kSkinDigits = 30;
 /// How long a watched video may take to pay: the gift box opens before its coins land.
 constexpr double kSecondsToPay = 12;
 
-constexpr const char* kBoardKey = "UserCurrentMapLocalSave";
-constexpr const char* kBoardInfoKey = "UserCurrentMapLocalSaveUserInfo";
-/// Coins on their way when the game was killed, which the next start pays.
-constexpr const char* kUnpaidGameKey = "UnpaidGameCoins";
-constexpr const char* kUnpaidGiftKey = "UnpaidGiftCoins";
-
 /// A stored count that the game reads: a negative one reads as none.
 int countIn(const Store& saved, const std::string& key) {
     return std::max(0, saved.getInt(key));
@@ -445,8 +439,8 @@ void Ledger::checkCommitted() const {
     }
 
     if (!_settled) return;
-    const std::string boardText = _game.savedString(kBoardKey);
-    const std::string infoText = _game.savedString(kBoardInfoKey);
+    const std::string boardText = _game.savedString(keys::kSavedBoard);
+    const std::string infoText = _game.savedString(keys::kSavedBoardInfo);
     // A new game is not kept before its first points: until then a kill takes up the record that was kept.
     if (_settled->score == 0) return;
     // A game over clears the record.
@@ -486,24 +480,25 @@ void Ledger::restart(const std::set<std::string>& damagedKeys) {
     // The game over and the way to rest that the record was checked against are gone with the damage.
     if (!damagedKeys.empty()) _settled.reset();
     if (damagedKeys.contains("UserSaveMapData")) _isGardenDamaged = true;
-    if (damagedKeys.contains(kBoardInfoKey)) _damagedInfo = saved.getString(kBoardInfoKey);
+    if (damagedKeys.contains(keys::kSavedBoardInfo)) _damagedInfo = saved.getString(keys::kSavedBoardInfo);
 
     // What a killed run owed comes with the start, as much as the save says; unless damaged, that is what was due.
     // The game believes no more than one game, or one gift box, could bring.
-    const int owedForGame = std::min(countIn(saved, kUnpaidGameKey), coinsOfAGame(std::numeric_limits<int>::max()));
-    const bool isGameKnown = !_unpaidGame || _wasCapped || damagedKeys.contains(kUnpaidGameKey);
+    const int owedForGame =
+        std::min(countIn(saved, keys::kUnpaidGameCoins), coinsOfAGame(std::numeric_limits<int>::max()));
+    const bool isGameKnown = !_unpaidGame || _wasCapped || damagedKeys.contains(keys::kUnpaidGameCoins);
     require(isGameKnown || owedForGame == 0 || owedForGame == coinsOfAGame(*_unpaidGame),
             formatted("the save owes %d coins for a game of %d points, which earned %d", owedForGame,
                       _unpaidGame.value_or(0), coinsOfAGame(_unpaidGame.value_or(0))));
-    require(_unpaidGame || damagedKeys.contains(kUnpaidGameKey) || owedForGame == 0,
+    require(_unpaidGame || damagedKeys.contains(keys::kUnpaidGameCoins) || owedForGame == 0,
             formatted("the save owes %d coins for a game that was paid or never ended", owedForGame));
     // A record that was kept takes the ended game up again, as it stood before its last move.
-    const bool isTakenUp = !saved.getString(kBoardKey).empty() || damagedKeys.contains(kBoardKey);
-    if (owedForGame > 0 || isTakenUp || damagedKeys.contains(kUnpaidGameKey)) _unpaidGame.reset();
+    const bool isTakenUp = !saved.getString(keys::kSavedBoard).empty() || damagedKeys.contains(keys::kSavedBoard);
+    if (owedForGame > 0 || isTakenUp || damagedKeys.contains(keys::kUnpaidGameCoins)) _unpaidGame.reset();
 
-    const int owedForGifts = std::min(countIn(saved, kUnpaidGiftKey), kGiftCoins);
+    const int owedForGifts = std::min(countIn(saved, keys::kUnpaidGiftCoins), kGiftCoins);
     const auto isGift = [](const Due& due) { return due.amount == coins(kGiftCoins); };
-    if (damagedKeys.contains(kUnpaidGiftKey)) {
+    if (damagedKeys.contains(keys::kUnpaidGiftCoins)) {
         std::erase_if(_dues, isGift);
     } else {
         const auto gifts = std::ranges::count_if(_dues, isGift);
