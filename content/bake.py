@@ -9,6 +9,7 @@ import argparse
 import importlib
 import json
 import multiprocessing
+import os
 import pkgutil
 import sys
 from pathlib import Path
@@ -71,6 +72,23 @@ def cross_check(out_dir):
     return list(importlib.import_module("checks").problems(out_dir))
 
 
+def sweep(out_dir, wanted):
+    """Removes what no area makes any more though a bake writes its kind, such as a picture that was renamed or dropped
+    while the manifest did not know it, and the folders that this leaves empty. Links are not followed."""
+    kinds = {Path(path).suffix for path in wanted} - {""}
+    emptied = set()
+    for folder, _, names in os.walk(out_dir):
+        for name in names:
+            found = Path(folder) / name
+            if found.suffix in kinds and found.relative_to(out_dir).as_posix() not in wanted:
+                found.unlink()
+                emptied.add(found.parent)
+    for folder in sorted(emptied, key=lambda path: len(path.parts), reverse=True):
+        while folder != out_dir and not any(folder.iterdir()):
+            folder.rmdir()
+            folder = folder.parent
+
+
 def bake(out_dir, only_areas=()):
     """Brings the folder up to date and returns the problems found. Only a bake of all areas is cross-checked."""
     manifest = read_manifest(out_dir)
@@ -84,6 +102,8 @@ def bake(out_dir, only_areas=()):
         if path not in wanted and (not only_areas or entry["area"] in only_areas):
             (out_dir / path).unlink(missing_ok=True)
             del files[path]
+    if not only_areas:
+        sweep(out_dir, wanted)
 
     makers = digest_of_files(CONTENT / "kit" / "assets.py")
     entries = {path: {"area": area, "recipe": digest(asset.recipe()), "makers": makers}

@@ -1,5 +1,6 @@
 """The bake refuses broken content and says which file is at fault, and remakes only what changed."""
 
+import os
 import sys
 import tempfile
 import unittest
@@ -107,3 +108,25 @@ class BakeTest(unittest.TestCase):
         bake_files(same="1", changed="2", lost="1")
         self.assertEqual({path.name: path.read_text() for path in out_dir.glob("[a-z]*")},
                          {"same": "left alone", "changed": "2", "lost": "1"})
+
+    def test_a_whole_bake_removes_the_files_of_its_kinds_that_it_did_not_write_and_nothing_else(self):
+        out_dir, beside = self.folder / "out", self.folder / "beside"
+        for path in ("UI/kept.png", "UI/old.png", "gone/deep/old.wav", "UI/notes.txt", "UI/old.png.txt"):
+            (out_dir / path).parent.mkdir(parents=True, exist_ok=True)
+            (out_dir / path).write_text("left over")
+        beside.mkdir()
+        (beside / "other.png").write_text("not the bake's")
+        (out_dir / "linked").symlink_to(beside)
+        (self.folder / "next.png").write_text("not the bake's")
+
+        wanted = {path: ("area", File(path, "new")) for path in ("UI/kept.png", "UI/new.png", "sound/tune.wav")}
+        with mock.patch.object(bake, "collect", return_value=wanted), mock.patch.object(bake, "cross_check", return_value=[]):
+            self.assertEqual(bake.bake(out_dir), [])
+
+        left = {(Path(folder) / name).relative_to(out_dir).as_posix()
+                for folder, _, names in os.walk(out_dir) for name in names}
+        self.assertEqual(left, {".manifest.json", "UI/kept.png", "UI/new.png", "sound/tune.wav", "UI/notes.txt",
+                                "UI/old.png.txt"})
+        self.assertFalse((out_dir / "gone").exists())
+        self.assertTrue((out_dir / "linked").is_symlink())
+        self.assertTrue((beside / "other.png").exists() and (self.folder / "next.png").exists())
