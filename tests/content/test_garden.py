@@ -65,6 +65,15 @@ class Layout(unittest.TestCase):
                     self.assertTrue(contains(view, seen), f"{seen} is not inside {view}")
                     self.assertFalse(overlap(play_button, seen), f"{seen} lies under {play_button}")
 
+    def test_every_later_sign_shows_whole_and_clear_of_the_play_button_where_the_garden_glides_to_it(self):
+        for plot, screen in itertools.product(PLOTS[1:], SCREENS):
+            for occasion, map_y in (("at load", next_sign_at_load), ("as it drops", next_sign_in_play)):
+                with self.subTest(plot=plot.name, screen=screen, occasion=occasion):
+                    view, play_button = on_the_map(Fit(*screen), map_y(Fit(*screen), plot))
+                    screen_box = (view[0], view[1], view[2], view[3] + TOP_BAR)
+                    self.assertTrue(contains(screen_box, sign(plot)), f"{sign(plot)} is not inside {screen_box}")
+                    self.assertFalse(overlap(play_button, sign(plot)), f"{sign(plot)} lies under {play_button}")
+
     def test_what_lives_by_the_first_plots_is_not_hidden_by_the_play_button(self):
         # The animals and things that stand on the lawn from the start; the flying ones keep high above it.
         standing = [sight for sight in ambience.SIGHTS if sight.after <= 1 and sight.name in ambience.SKELETONS
