@@ -81,8 +81,8 @@ void PlayTetris::Endding_Show_UI_GameOver() {
 
 void PlayTetris::Endding_Action_for_Continue() {
     run(after(bloomAway() + 1.5f, [this] { Endding_Continue_Game(); }));
-    // The game over gave up the saved game. The video has paid for the one that goes on, so it is kept at once, on
-    // the emptied board, with a tray to be dealt when it is taken up before its own pieces come.
+    // The game over gave up the saved game. The video has paid for the one that goes on, so it is kept at once: on
+    // the emptied board, with three pieces to be dealt should it be taken up before its own have come.
     saveGame({rules::SLOT_DEAL_NEW, rules::SLOT_DEAL_NEW, rules::SLOT_DEAL_NEW});
     countForMissions(QUEST_TYPE_CONTINUE, 1);
 }
