@@ -81,13 +81,15 @@ void PlayTetris::Endding_Show_UI_GameOver() {
 
 void PlayTetris::Endding_Action_for_Continue() {
     run(after(bloomAway() + 1.5f, [this] { Endding_Continue_Game(); }));
+    // The game over gave up the saved game. The video has paid for the one that goes on, so it is kept at once: on
+    // the emptied board, with three pieces to be dealt should it be taken up before its own have come.
+    saveGame({rules::SLOT_DEAL_NEW, rules::SLOT_DEAL_NEW, rules::SLOT_DEAL_NEW});
     countForMissions(QUEST_TYPE_CONTINUE, 1);
 }
 
 void PlayTetris::reset_game_all_for_ShowAds() {
     startAfresh();
     dealTray();
-    // The game over gave up the saved game; the one that goes on is kept before its next move.
     Save_Current_Map_for_Restart();
 }
 

@@ -142,13 +142,11 @@ void PlayTetris::End_Action_Use_Block_Reset() {
 
     ++_blockResetUses;
     spendItem(BUY_ITEM_BLOCK_RESET);
-    if (isCanInUse) {
-        // A can that was paid for meanwhile has the last word on whether the new pieces fit. The reset is spent,
-        // though, so its pieces are kept with it.
-        Save_Current_Map_for_Restart();
-    } else {
-        Next_Play_Controller();
-    }
+    // The spent reset is kept with the pieces that it bought, also when none of them fits: a game taken up again
+    // from here ends as this one is about to, and does not hand back the old pieces for nothing.
+    Save_Current_Map_for_Restart();
+    // A can that was paid for meanwhile has the last word on whether the new pieces fit.
+    if (!isCanInUse) Next_Play_Controller();
 }
 
 }  // namespace petaloom

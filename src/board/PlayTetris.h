@@ -276,6 +276,8 @@ private:
 
     // The saved board (SavedBoard.cpp)
     void Save_Current_Map_for_Restart();
+    /// The same, with a tray that is still to come.
+    void saveGame(const rules::SlotTypes& tray);
     void Save_Current_Map_for_Restart_all_resetting();
     void Load_Current_Map_for_Restart();
     void resumeSavedGame();

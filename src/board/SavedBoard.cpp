@@ -9,10 +9,13 @@
 #include "core/SaveKeys.h"
 
 namespace petaloom {
-namespace {}  // namespace
 
 void PlayTetris::Save_Current_Map_for_Restart() {
-    const rules::SavedGame game{grid(), gameManager().getUserScore(), slotTypes()};
+    saveGame(slotTypes());
+}
+
+void PlayTetris::saveGame(const rules::SlotTypes& tray) {
+    const rules::SavedGame game{grid(), gameManager().getUserScore(), tray};
     store().setString(keys::kSavedBoard, game.boardText());
     store().setString(keys::kSavedBoardInfo, game.infoText());
     // A game that goes on after a continue earns its coins anew from its score when it is taken up again.

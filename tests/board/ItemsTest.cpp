@@ -128,6 +128,61 @@ TEST(BlockReset, ThatEndsTheGameTakesTheSawOutOfTheHand) {
     EXPECT_EQ(game.findShown("NewUI/btn_saw_01.png")->getPosition(), kVerticalSaw);
 }
 
+TEST(BlockReset, ThatEndsTheGameIsKeptWithWhatItDealtWhenKilled) {
+    // As above, the new pieces do not fit: the board withers 2 s after they come.
+    const rules::SlotTypes before{-1, -1, kSingle};
+    rig::Setup setup = stocked(1);
+    setup.save.merge(savedGame(kChequered, {before.begin(), before.end()}, 70));
+    rules::SlotTypes dealt{};
+    {
+        // Every frame commits the count of resets and the pieces together.
+        auto game = Game::playing(setup);
+        std::set<std::pair<int, std::string>> committed;
+        game.afterFrame = [&] { committed.emplace(game.savedInt("UserItemType3"), game.savedString(kSavedBoardInfo)); };
+        tapBoard(game, kBlockReset);
+        ASSERT_TRUE(game.waitUntil([] { return puzzle().getIsGameOver(); }, 2));
+        dealt = puzzle().slotTypes();
+        game.wait(3);
+        game.afterFrame = nullptr;
+        EXPECT_THAT(committed,
+                    testing::UnorderedElementsAre(std::pair{1, "70/-1/-1/4"},
+                                                  std::pair{0, formatted("70/%d/%d/%d", dealt[0], dealt[1], dealt[2])},
+                                                  std::pair{0, "0/100/100/100"}));
+    }
+
+    // While the pieces fly, once the new ones have come, after the board has withered.
+    std::set<std::string> outcomes;
+    for (int tenths = 0; tenths <= 32; ++tenths) {
+        SCOPED_TRACE(formatted("killed %.1f s after the tap", 0.1 * tenths));
+        auto game = Game::playing(setup);
+        tapBoard(game, kBlockReset);
+        game.wait(0.1f * static_cast<float>(tenths));
+        game.restart();
+        const int resets = game.savedInt("UserItemType3");
+        if (resets == 1) {
+            outcomes.insert("not yet spent");
+            EXPECT_EQ(game.board(), kChequered);
+            EXPECT_EQ(puzzle().slotTypes(), before);
+            EXPECT_FALSE(puzzle().getIsGameOver());
+        } else if (game.boardIsEmpty()) {
+            outcomes.insert("over");
+            EXPECT_EQ(resets, 0);
+            EXPECT_EQ(game.score(), 0);
+        } else {
+            outcomes.insert("spent");
+            EXPECT_EQ(resets, 0);
+            EXPECT_EQ(game.board(), kChequered);
+            EXPECT_EQ(puzzle().slotTypes(), dealt);
+            EXPECT_EQ(game.score(), 70);
+            // Nothing fits, so the game ends again, and may still be continued.
+            EXPECT_TRUE(puzzle().getIsGameOver());
+            game.skipTitle();
+            EXPECT_TRUE(game.waitUntil([&] { return game.shows(kContinueButton); }, 6));
+        }
+    }
+    EXPECT_THAT(outcomes, testing::SizeIs(3));
+}
+
 TEST(WateringCan, IsFreeAtFirstAndClearsThreeByThree) {
     auto game = Game::resumed(kChequered, {kSingle, 5, kSingle});
     offerCan(game);

@@ -120,13 +120,17 @@ TEST(Result, AKillAfterTheBoardWithersPaysWhatTheScoreEarned) {
 }
 
 TEST(Result, AContinuedGameIsTakenUpAgainAfterAKillAndPaysOnceAtItsEnd) {
-    for (const bool movesAgain : {false, true}) {
-        SCOPED_TRACE(movesAgain);
+    // Killed at once after the video, while the board blooms away, when the new pieces have come, after a move.
+    std::vector<std::pair<float, bool>> kills;
+    for (int tenths = 0; tenths <= 30; ++tenths) kills.emplace_back(0.1f * static_cast<float>(tenths), false);
+    kills.emplace_back(3.0f, true);
+    for (const auto& [wait, movesAgain] : kills) {
+        SCOPED_TRACE(formatted("killed %.1f s after the video%s", wait, movesAgain ? " and a move" : ""));
         auto game = Game::playing(rewarded());
         loseGame(game);
         game.tapImage("UI/btn_movie.png");
         game.finishVideo();
-        game.wait(3);
+        game.wait(wait);
         if (movesAgain) game.drag(0, Tile{3, 3});
         const int score = game.score();
         game.restart();
@@ -134,6 +138,7 @@ TEST(Result, AContinuedGameIsTakenUpAgainAfterAKillAndPaysOnceAtItsEnd) {
         EXPECT_EQ(game.coins(), 40);
         EXPECT_EQ(game.boardIsEmpty(), !movesAgain);
         EXPECT_EQ(game.score(), score);
+        EXPECT_FALSE(gameManager().getIsGameEnding());
         // Its end pays what its whole score has earned, once.
         playUntilLost(game);
         ASSERT_TRUE(game.waitUntil([&] { return pressOnToResult(game); }, 30));

@@ -208,6 +208,7 @@ Ledger::Look Ledger::look() const {
     Look now;
     now.wallet = walletNow();
     now.score = game.getUserScore();
+    now.isContinued = game.getRetryCount() > 0;
     now.panel = uiManager().getPopupUI_Type_Index();
     if (const auto& board = game.board()) {
         now.board = board.get();
@@ -388,6 +389,13 @@ void Ledger::noteSettledBoard(const Look& now) {
     const auto& board = gameManager().board();
     if (!board) return;
     if (now.isGameOver) _maySeeClearedRecord = true;
+    const bool sameBoard = now.board == _last.board;
+    // A block reset is kept with what it dealt, even when nothing of it fits and the game ends.
+    if (sameBoard && _last.isResetting && !now.isResetting && now.isGameOver) _settled = gameOnBoard(*board);
+    // A continue is kept as soon as its video pays: on the emptied board, with a tray to be dealt.
+    if (sameBoard && !_last.isContinued && now.isContinued && now.isGameOver) {
+        _settled = rules::SavedGame{board->grid(), now.score};
+    }
     // A saw may cut while a block reset deals, and keeps its cut with the tray that was there before.
     if (now.isResetting && _settled && !now.isGameOver && !board->getbActionPlay()) {
         _settled->grid = board->grid();

@@ -45,6 +45,7 @@ private:
         const void* board = nullptr;
         bool isGameOver = false;
         bool isResetting = false;
+        bool isContinued = false;  ///< The game has used its continue.
         int itemUseMode = 0;
         long blocks = 0;
         int lesson = 0;
