@@ -20,10 +20,15 @@ void runInWindow(Application& application, Host& host, const Launch& launch, con
         throw std::runtime_error("there are no assets in " + launch.assetsFolder.string());
     }
     FolderFiles files(launch.assetsFolder);
+    // Opening a window takes long enough to decode the first pictures meanwhile.
+    Decoder decoder;
+    for (const std::string& path : application.firstPictures()) {
+        decoder.decodeEarly(path, [&files, path] { return files.read(path).value_or(""); });
+    }
     SqliteStore save(launch.dataFolder);
     PangoTypesetter typesetter(launch.textLanguage);
     OpenAlDevice audioDevice;  // Before the window, so that it is open in time for the first sound.
-    Window window(application.surface(), launch.screen);
+    Window window(application.surface(), launch.screen, &decoder);
     SystemClock clock;
     seedRandom(launch.seed ? *launch.seed : std::random_device{}());
 

@@ -11,10 +11,12 @@ namespace platform {
 /// Draws into an SDL window with one `SDL_RenderGeometry` call per batch.
 class SdlRenderer final : public engine::Renderer {
 public:
-    /// The picture keeps the shape of `screen` whatever the window's. Throws when there is no OpenGL.
-    SdlRenderer(SDL_Window* window, engine::Size screen);
+    /// The picture keeps the shape of `screen` whatever the window's. Throws when there is no OpenGL. Without a
+    /// `decoder`, which must outlive it, it makes one of its own.
+    SdlRenderer(SDL_Window* window, engine::Size screen, Decoder* decoder = nullptr);
 
-    engine::Ref<engine::Texture> openTexture(std::string_view png, Reread reread) override;
+    engine::Ref<engine::Texture> openTexture(const std::string& path, std::string_view png, Reread reread) override;
+    void decodeAhead(const engine::Texture& texture) override { _textures.decodeAhead(texture); }
     engine::Ref<engine::Texture> createTexture(const engine::Image& image) override { return _textures.create(image); }
     int outputWidth() const override { return viewport().w; }
     void draw(const engine::DrawList& list) override;
@@ -31,6 +33,7 @@ private:
     SDL_Rect viewport() const;
     void setClip(const std::optional<engine::Rect>& clip, engine::Vec2 scale);
 
+    std::unique_ptr<Decoder> _ownDecoder;
     Handle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
     SdlTextures _textures;
     engine::Size _screen;

@@ -6,29 +6,36 @@
 #include <vector>
 
 #include "engine/Renderer.h"
+#include "platform/Decoder.h"
 
 namespace platform {
 
 struct SdlTexture;
 
 /// Makes a renderer's textures and keeps their memory in bounds. One that comes from a file has no pixels until it is
-/// first drawn, and gives them up again when there are too many and it is the one that was drawn longest ago.
+/// first drawn or asked for ahead, and gives them up again when there are too many and it is the one that was drawn
+/// longest ago. Files are decoded on the decoder's workers; their pixels reach the textures on the frame thread.
 class SdlTextures {
 public:
-    SdlTextures(SDL_Renderer* renderer, std::size_t budgetBytes);
+    SdlTextures(SDL_Renderer* renderer, std::size_t budgetBytes, Decoder& decoder);
 
-    engine::Ref<engine::Texture> open(std::string_view png, engine::Renderer::Reread reread);
+    engine::Ref<engine::Texture> open(const std::string& path, std::string_view png, engine::Renderer::Reread reread);
     engine::Ref<engine::Texture> create(const engine::Image& image);
-    /// Gives pixels to every texture that the frame shows, beyond the budget if need be. Those behind a full-screen
-    /// picture, such as the title's, get theirs one a frame, so that they are ready when it lifts.
+    void decodeAhead(const engine::Texture& texture);
+    /// Gives pixels to every texture that the frame shows, beyond the budget if need be, and waits for them. Those
+    /// behind a full-screen picture, such as the title's, are decoded meanwhile, so that they are ready when it lifts.
     void prepare(const engine::DrawList& list);
 
 private:
+    void request(const SdlTexture& texture, bool soon);
+    /// Whether the texture has its pixels now.
+    bool take(const SdlTexture& texture);
+    void takeFinished();
     void makeRoom(std::size_t bytes);
-    void decode(const SdlTexture& texture);
 
     SDL_Renderer* _renderer;
     std::size_t _budgetBytes;
+    Decoder& _decoder;
     std::vector<std::weak_ptr<SdlTexture>> _fromFiles;
     std::uint64_t _frame = 0;
 };

@@ -1,5 +1,9 @@
 #include <png.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "Offscreen.h"
 
 namespace {
@@ -111,10 +115,10 @@ TEST_F(Drawing, OnlyAWholePngIsOpened) {
     const std::string whole = png({{1, 2, 3}, {4, 5, 6}});
     std::string flipped = whole;
     flipped[whole.find("IDAT") + 8] ^= 1;
-    EXPECT_EQ(window.renderer().openTexture(whole, {})->size(), (Size{2, 1}));
+    EXPECT_EQ(window.renderer().openTexture("whole.png", whole, {})->size(), (Size{2, 1}));
     for (const std::string& bytes :
          {std::string(), std::string("GIF89a"), whole.substr(0, whole.size() - 1), flipped}) {
-        EXPECT_EQ(window.renderer().openTexture(bytes, {}), nullptr);
+        EXPECT_EQ(window.renderer().openTexture("damaged.png", bytes, {}), nullptr);
     }
 }
 
@@ -156,12 +160,14 @@ TEST_F(Drawing, OnlyASolidPictureOverTheWholeScreenSparesWhatIsBehindIt) {
 }
 
 TEST_F(Drawing, BeyondTheBudgetThePictureDrawnLongestAgoGivesWay) {
-    platform::SdlTextures textures(window.renderer().sdl(), 2 * sizeof(Color));
+    // Without workers the frame thread decodes, in the order it waits.
+    platform::Decoder decoder(0);
+    platform::SdlTextures textures(window.renderer().sdl(), 2 * sizeof(Color), decoder);
     const std::string onePixel = png({{}});
     std::string decoded;
     std::map<char, Ref<Texture>> pictures;
     for (const char name : {'a', 'b', 'c'}) {
-        pictures[name] = textures.open(onePixel, [&, name] {
+        pictures[name] = textures.open(std::string(1, name), onePixel, [&, name] {
             decoded += name;
             return onePixel;
         });
@@ -177,6 +183,38 @@ TEST_F(Drawing, BeyondTheBudgetThePictureDrawnLongestAgoGivesWay) {
     EXPECT_EQ(decodedToDraw("a"), "");
     EXPECT_EQ(decodedToDraw("c"), "c");
     EXPECT_EQ(decodedToDraw("abc"), "b");
+}
+
+TEST_F(Drawing, PicturesDecodedEarlyOrAheadAreReadyWithoutReadingThemAgain) {
+    platform::Decoder decoder(2);
+    platform::SdlTextures textures(window.renderer().sdl(), 1 << 20, decoder);
+    const std::string whole = png({{1, 2, 3}, {4, 5, 6}});
+    std::string damaged = whole;
+    damaged[whole.find("IDAT") + 8] ^= 1;
+    decoder.decodeEarly("whole.png", [&] { return whole; });
+    decoder.decodeEarly("damaged.png", [&] { return damaged; });
+
+    const auto never = [] {
+        ADD_FAILURE() << "read again";
+        return std::string();
+    };
+    EXPECT_EQ(textures.open("damaged.png", damaged, never), nullptr);
+    const auto early = textures.open("whole.png", whole, never);
+    ASSERT_NE(early, nullptr);
+    EXPECT_NE(platform::sdlTexture(*early), nullptr);
+
+    std::atomic<int> reads = 0;
+    const auto ahead = textures.open("ahead.png", whole, [&] {
+        ++reads;
+        return whole;
+    });
+    textures.decodeAhead(*ahead);
+    for (int frame = 0; frame < 1000 && !platform::sdlTexture(*ahead); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        textures.prepare({});
+    }
+    EXPECT_NE(platform::sdlTexture(*ahead), nullptr);
+    EXPECT_EQ(reads, 1);
 }
 
 TEST(Letterbox, BarsAreBlackAndTheMouseAllowsForThem) {
