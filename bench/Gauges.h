@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <numeric>
 #include <stdexcept>
@@ -32,6 +33,13 @@ private:
     using Clock = std::chrono::steady_clock;
     Clock::time_point _start = Clock::now();
 };
+
+/// The processor time that this process has used on all its threads, the rasteriser's among them.
+inline double processorMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 using Samples = std::vector<double>;
 

@@ -28,7 +28,7 @@ struct Devices {
 void measureStart();
 /// The resident memory of a bare SDL window.
 double bareWindowMegabytes();
-/// The time that frames take in four scenes.
+/// The time, processor time and fill of frames in each scene.
 void measureFrames();
 /// The memory that this process takes over many games and visits to the garden.
 void measureMemory();

@@ -1,6 +1,7 @@
 #include "platform/SdlRenderer.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -18,7 +19,59 @@ int rounded(float value) {
     return static_cast<int>(std::lround(value));
 }
 
+/// The part of a convex polygon on the inner side of one edge of a rectangle, where `inside` is positive.
+std::vector<Vec2> cut(const std::vector<Vec2>& polygon, const std::function<float(Vec2)>& inside) {
+    std::vector<Vec2> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i];
+        const Vec2 to = polygon[(i + 1) % polygon.size()];
+        const float a = inside(from);
+        const float b = inside(to);
+        if (a >= 0) kept.push_back(from);
+        if ((a < 0) != (b < 0)) kept.push_back(from + (to - from) * (a / (a - b)));
+    }
+    return kept;
+}
+
+float areaWithin(const Rect& area, std::vector<Vec2> polygon) {
+    polygon = cut(polygon, [&](Vec2 p) { return p.x - area.left(); });
+    polygon = cut(polygon, [&](Vec2 p) { return area.right() - p.x; });
+    polygon = cut(polygon, [&](Vec2 p) { return p.y - area.bottom(); });
+    polygon = cut(polygon, [&](Vec2 p) { return area.top() - p.y; });
+    float twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i];
+        const Vec2 b = polygon[(i + 1) % polygon.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
 }  // namespace
+
+Fill fillOf(const DrawList& list) {
+    const Rect screen{{}, list.size};
+    const float screenArea = list.size.width * list.size.height;
+    Fill fill;
+    if (!(screenArea > 0)) return fill;
+    for (const auto& batch : visibleBatches(list)) {
+        if (!sdlTexture(*batch.texture)) continue;
+        // The clip is already within the screen; a batch without one may reach past it.
+        const Rect area = batch.clip.value_or(screen);
+        double covered = 0;
+        for (int i = 0; i + 2 < batch.indexCount; i += 3) {
+            std::vector<Vec2> triangle;
+            for (int corner = 0; corner < 3; ++corner) {
+                triangle.push_back(
+                    list.vertices[batch.firstVertex + list.indices[batch.firstIndex + i + corner]].position);
+            }
+            covered += areaWithin(area, std::move(triangle)) / screenArea;
+        }
+        fill.drawn += covered;
+        if (sdlBlendMode(list, batch) != SDL_BLENDMODE_NONE) fill.blended += covered;
+    }
+    return fill;
+}
 
 SdlRenderer::SdlRenderer(SDL_Window* window, Size screen, Decoder* decoder)
     : _ownDecoder(decoder ? nullptr : std::make_unique<Decoder>()),

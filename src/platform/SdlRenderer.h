@@ -8,6 +8,16 @@
 
 namespace platform {
 
+/// How many screens of pixels a frame draws, and how many of them it blends with what lies below.
+struct Fill {
+    double drawn = 0;
+    double blended = 0;
+};
+
+/// Counts the triangles that a prepared list shows, each cut to its clip and to the visible area. The clear that
+/// starts every frame is not counted.
+Fill fillOf(const engine::DrawList& list);
+
 /// Draws into an SDL window with one `SDL_RenderGeometry` call per batch.
 class SdlRenderer final : public engine::Renderer {
 public:

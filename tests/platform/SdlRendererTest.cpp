@@ -159,6 +159,33 @@ TEST_F(Drawing, OnlyASolidPictureOverTheWholeScreenSparesWhatIsBehindIt) {
     EXPECT_EQ(batchesDrawn(), 3u);
 }
 
+TEST_F(Drawing, FillCountsWhatIsSeenAndWhatIsBlended) {
+    struct Peephole : Node {
+        Peephole() { clipChildren(); }
+    };
+    const auto fill = [&] {
+        director().render();
+        return platform::fillOf(director().buildDrawList());
+    };
+    cover({{0, 0, 255}});
+    EXPECT_DOUBLE_EQ(fill().drawn, 1);
+    EXPECT_DOUBLE_EQ(fill().blended, 0);
+
+    // Half of it hangs off the screen, and it is turned so that its triangles are cut slantwise.
+    const auto leaf = cover({{0, 255, 0}, {0, 0, 0, 0}});
+    leaf->setScale(20);
+    leaf->setRotation(45);
+    leaf->setPosition({50, 25});
+    const double leafArea = 20.0 * 40 / 2 / (50 * 50);
+    EXPECT_NEAR(fill().drawn, 1 + leafArea, 1e-4);
+    EXPECT_NEAR(fill().blended, leafArea, 1e-4);
+
+    const auto hole = director().getScene()->add(make<Peephole>(), {});
+    hole->setContentSize({10, 5});
+    cover({{255, 0, 0}}, *hole);
+    EXPECT_NEAR(fill().drawn, 1 + leafArea + 50.0 / (50 * 50), 1e-4);
+}
+
 TEST_F(Drawing, BeyondTheBudgetThePictureDrawnLongestAgoGivesWay) {
     // Without workers the frame thread decodes, in the order it waits.
     platform::Decoder decoder(0);
