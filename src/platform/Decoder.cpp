@@ -26,7 +26,7 @@ int Decoder::defaultWorkers() {
 }
 
 Ref<Decoder::Job> Decoder::decode(Renderer::Reread read, bool check, bool soon) {
-    auto job = make<Job>(Job{.read = std::move(read), .check = check, .image = {}});
+    auto job = make<Job>(Job{.read = std::move(read), .check = check, .strips = {}});
     {
         const std::scoped_lock lock(_mutex);
         if (soon) {
@@ -112,16 +112,14 @@ void Decoder::run(Job& job) {
     const std::string png = job.read();
     const auto size = job.check ? checkPng(png) : pngSize(png);
     if (!size) return;
-    Image& image = job.image;
-    image.width = static_cast<int>(size->width);
-    image.height = static_cast<int>(size->height);
-    image.pixels.resize(std::size_t{4} * image.width * image.height);
-    const auto copy = [&](int top, const Image& strip) {
-        if (strip.width != image.width || top + strip.height > image.height) return;
-        std::ranges::copy(strip.pixels, image.pixels.begin() + std::size_t{4} * image.width * top);
+    int rows = 0;
+    const auto keep = [&](int top, const Image& strip) {
+        if (top != rows || strip.width != static_cast<int>(size->width)) return;
+        job.strips.push_back(strip);
+        rows += strip.height;
     };
-    job.decoded = decodePng(png, copy);
-    if (!job.decoded) image = {};
+    job.decoded = decodePng(png, keep) && rows == static_cast<int>(size->height);
+    if (!job.decoded) job.strips = {};
 }
 
 }  // namespace platform

@@ -24,7 +24,8 @@ public:
 
         bool done = false;
         bool decoded = false;
-        engine::Image image;
+        /// The picture a few rows at a time, from the top, so that it can be handed over and let go of piecemeal.
+        std::vector<engine::Image> strips;
     };
 
     explicit Decoder(int workers = defaultWorkers());

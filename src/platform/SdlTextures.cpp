@@ -26,25 +26,37 @@ struct SdlTexture final : Texture {
     }
 
     std::size_t bytes() const { return std::size_t{4} * width * height; }
+    bool isResident() const { return handle || filling; }
 
     bool allocate(SDL_Renderer* renderer) const {
-        handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
-        return handle && SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear) == 0;
+        filling.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+        filledRows = 0;
+        return filling && SDL_SetTextureScaleMode(filling.get(), SDL_ScaleModeLinear) == 0;
     }
 
-    void fill(int top, const Image& rows) const {
-        const SDL_Rect area{0, top, rows.width, rows.height};
-        SDL_UpdateTexture(handle.get(), &area, rows.pixels.data(), 4 * rows.width);
+    void fill(const Image& rows) const {
+        const SDL_Rect area{0, filledRows, rows.width, rows.height};
+        SDL_UpdateTexture(filling.get(), &area, rows.pixels.data(), 4 * rows.width);
+        filledRows += rows.height;
         for (std::size_t alpha = 3; opaque && alpha < rows.pixels.size(); alpha += 4)
             opaque = rows.pixels[alpha] == 255;
+    }
+
+    void finishFilling() const {
+        handle = std::move(filling);
+        filledRows = 0;
     }
 
     int width;
     int height;
     Decoder* decoder;
     mutable Renderer::Reread reread;  ///< Empty when there is no file, or none that decodes.
-    mutable Ref<Decoder::Job> job;    ///< The pixels on their way.
+    mutable Ref<Decoder::Job> job;    ///< The pixels on their way, until they are all in `handle`.
     mutable Handle<SDL_Texture, SDL_DestroyTexture> handle;
+    /// Pixels that reach the texture over several frames; it is drawn only once they are all there.
+    mutable Handle<SDL_Texture, SDL_DestroyTexture> filling;
+    mutable int filledRows = 0;
+    mutable std::size_t stripsTaken = 0;
     mutable std::uint64_t lastFrame = 0;
     mutable bool opaque = true;
 };
@@ -93,102 +105,153 @@ Ref<Texture> SdlTextures::open(const std::string& path, std::string_view png, Re
     if (!size) return nullptr;
     auto texture = make<SdlTexture>(*size, &_decoder);
     texture->reread = std::move(reread);
+    // Its pixels reach the texture once it is drawn, or bit by bit while others are.
     texture->job = std::move(early);
     texture->lastFrame = _frame;
+    if (texture->job) _bytesOnTheWay += texture->bytes();
     _fromFiles.push_back(texture);
-    if (texture->job) take(*texture);
     return texture;
 }
 
 Ref<Texture> SdlTextures::create(const Image& image) {
     auto texture = make<SdlTexture>(Size{image.width, image.height});
     if (!texture->allocate(_renderer)) return nullptr;
-    texture->fill(0, image);
+    texture->fill(image);
+    texture->finishFilling();
     return texture;
 }
 
 void SdlTextures::decodeAhead(const Texture& picture) {
     const SdlTexture& texture = own(picture);
-    if (texture.handle || !texture.reread) return;
-    // Asked for counts as drawn, so that making room for it does not take the pixels of another such.
-    texture.lastFrame = _frame + 1;
-    request(texture, false);
+    if (!texture.reread) return;
+    // About to be shown, so not to be given up before pictures that have not been shown for a while.
+    texture.lastFrame = std::max(texture.lastFrame, _frame);
+    if (texture.isResident() || texture.job || !hasRoomOnTheWay(texture.bytes())) return;
+    if (makeRoomAhead(texture.bytes())) request(texture, false);
 }
 
 void SdlTextures::prepare(const DrawList& list) {
     if (++_frame == 1) _decoder.dropEarly();
     for (const auto& batch : list.batches) own(*batch.texture).lastFrame = _frame;
-    takeFinished();
+    std::erase_if(_fromFiles, [](const auto& texture) { return texture.expired(); });
+    _bytesOnTheWay = 0;
+    for (const auto& entry : _fromFiles) {
+        if (const auto texture = entry.lock(); texture->job) _bytesOnTheWay += texture->bytes();
+    }
 
     std::vector<const SdlTexture*> shown;
     bool hidden = false;
     for (const auto& batch : list.batches | std::views::reverse) {
         const SdlTexture& texture = own(*batch.texture);
         if (!texture.handle && texture.reread) {
-            request(texture, !hidden);
+            if (!hidden || texture.job || hasRoomOnTheWay(texture.bytes())) request(texture, !hidden);
             // Only its pixels tell whether a picture over the whole screen hides the rest.
             if (!hidden && coversTheScreen(list, batch)) {
-                _decoder.wait(texture.job);
-                take(texture);
+                take(texture, kAllBytes);
             } else if (!hidden) {
                 shown.push_back(&texture);
             }
         }
         hidden = hidden || hidesTheScreen(list, batch);
     }
-    for (const SdlTexture* texture : shown) {
-        if (texture->job) _decoder.wait(texture->job);
-        if (texture->job) take(*texture);
-    }
+    for (const SdlTexture* texture : shown) take(*texture, kAllBytes);
+    takeFinished();
+}
+
+bool SdlTextures::hasRoomOnTheWay(std::size_t bytes) const {
+    // Decoded pictures wait on the heap until they are handed over, so only a few may be under way at once.
+    constexpr std::size_t kMostBytesOnTheWay = 8 << 20;
+    return _bytesOnTheWay == 0 || _bytesOnTheWay + bytes <= kMostBytesOnTheWay;
 }
 
 void SdlTextures::request(const SdlTexture& texture, bool soon) {
     if (!texture.job) {
         texture.job = _decoder.decode(texture.reread, false, soon);
+        _bytesOnTheWay += texture.bytes();
     } else if (soon) {
         _decoder.hurry(texture.job);
     }
 }
 
-bool SdlTextures::take(const SdlTexture& texture) {
-    const Ref<Decoder::Job> job = std::exchange(texture.job, nullptr);
-    if (job->decoded) {
+std::size_t SdlTextures::take(const SdlTexture& texture, std::size_t mostBytes) {
+    if (!texture.job) return 0;
+    if (mostBytes == kAllBytes) _decoder.wait(texture.job);
+    Decoder::Job& job = *texture.job;
+    if (job.decoded && !texture.filling) {
         makeRoom(texture.bytes());
-        if (texture.allocate(_renderer)) {
-            texture.fill(0, job->image);
-            return true;
-        }
+        if (!texture.allocate(_renderer)) job.decoded = false;
     }
-    logLine("A picture of %d x %d pixels cannot be decoded", texture.width, texture.height);
-    texture.handle = nullptr;
-    texture.reread = nullptr;
-    return false;
+    if (!job.decoded) {
+        logLine("A picture of %d x %d pixels cannot be decoded", texture.width, texture.height);
+        texture.handle = nullptr;
+        texture.filling = nullptr;
+        texture.reread = nullptr;
+        texture.job = nullptr;
+        _bytesOnTheWay -= std::min(_bytesOnTheWay, texture.bytes());
+        return 0;
+    }
+    std::size_t taken = 0;
+    for (; texture.stripsTaken < job.strips.size() && taken < mostBytes; ++texture.stripsTaken) {
+        Image& strip = job.strips[texture.stripsTaken];
+        texture.fill(strip);
+        taken += strip.pixels.size();
+        strip = {};
+    }
+    if (texture.stripsTaken == job.strips.size()) {
+        texture.finishFilling();
+        texture.stripsTaken = 0;
+        texture.job = nullptr;
+        _bytesOnTheWay -= std::min(_bytesOnTheWay, texture.bytes());
+    }
+    return taken;
 }
 
 void SdlTextures::takeFinished() {
-    // Uploading costs the frame thread too, so pictures that nobody waits for trickle in.
-    constexpr std::size_t kBytesPerFrame = 4 << 20;
+    // Handing pixels over costs the frame thread too, so pictures that nobody waits for trickle in.
+    constexpr std::size_t kBytesPerFrame = 2 << 20;
     std::size_t taken = 0;
     for (const auto& entry : _fromFiles) {
+        if (taken >= kBytesPerFrame) return;
         const auto texture = entry.lock();
-        if (!texture || !texture->job || !_decoder.isDone(*texture->job)) continue;
-        if (taken > 0 && taken + texture->bytes() > kBytesPerFrame) return;
-        taken += texture->bytes();
-        take(*texture);
+        if (texture && texture->job && _decoder.isDone(*texture->job)) {
+            taken += take(*texture, kBytesPerFrame - taken);
+        }
     }
 }
 
-void SdlTextures::makeRoom(std::size_t bytes) {
-    std::erase_if(_fromFiles, [](const auto& texture) { return texture.expired(); });
-    std::vector<Ref<SdlTexture>> decoded;
+std::vector<Ref<SdlTexture>> SdlTextures::residentByLastDrawn() const {
+    std::vector<Ref<SdlTexture>> resident;
     for (const auto& entry : _fromFiles) {
-        if (auto texture = entry.lock(); texture->handle) decoded.push_back(std::move(texture));
+        if (auto texture = entry.lock(); texture && texture->isResident()) resident.push_back(std::move(texture));
     }
-    std::ranges::sort(decoded, std::greater{}, &SdlTexture::lastFrame);
-    for (const auto& texture : decoded) {
+    std::ranges::sort(resident, std::greater{}, &SdlTexture::lastFrame);
+    return resident;
+}
+
+void SdlTextures::makeRoom(std::size_t bytes) {
+    for (const auto& texture : residentByLastDrawn()) {
         bytes += texture->bytes();
-        if (bytes > _budgetBytes && texture->lastFrame != _frame) texture->handle = nullptr;
+        // One that is being filled is on its way to the screen.
+        if (bytes > _budgetBytes && texture->lastFrame != _frame && !texture->filling) texture->handle = nullptr;
     }
+}
+
+bool SdlTextures::makeRoomAhead(std::size_t bytes) {
+    // A picture wanted ahead may only have memory that is free, or held by pictures not drawn for a while.
+    constexpr std::uint64_t kStaleFrames = 60;
+    const auto isStale = [&](const SdlTexture& texture) {
+        return !texture.filling && texture.lastFrame + kStaleFrames < _frame;
+    };
+    const auto resident = residentByLastDrawn();
+    std::size_t kept = _bytesOnTheWay + bytes;
+    for (const auto& texture : resident) {
+        if (!isStale(*texture) && !texture->job) kept += texture->bytes();
+    }
+    if (kept > _budgetBytes) return false;
+    for (const auto& texture : resident) {
+        if (isStale(*texture) && (kept += texture->bytes()) > _budgetBytes) texture->handle = nullptr;
+    }
+    return true;
 }
 
 std::span<const DrawList::Batch> visibleBatches(const DrawList& list) {

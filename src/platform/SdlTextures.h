@@ -27,17 +27,25 @@ public:
     void prepare(const engine::DrawList& list);
 
 private:
+    static constexpr std::size_t kAllBytes = SIZE_MAX;
+
+    bool hasRoomOnTheWay(std::size_t bytes) const;
     void request(const SdlTexture& texture, bool soon);
-    /// Whether the texture has its pixels now.
-    bool take(const SdlTexture& texture);
+    /// Hands over the pixels of a decoded picture, at least a strip and up to `mostBytes` of them, and waits for all
+    /// of them if those are wanted. Returns how many bytes it handed over.
+    std::size_t take(const SdlTexture& texture, std::size_t mostBytes);
     void takeFinished();
+    std::vector<engine::Ref<SdlTexture>> residentByLastDrawn() const;
     void makeRoom(std::size_t bytes);
+    /// Whether there is room for the picture within the budget, once pictures not drawn for a while have gone.
+    bool makeRoomAhead(std::size_t bytes);
 
     SDL_Renderer* _renderer;
     std::size_t _budgetBytes;
     Decoder& _decoder;
     std::vector<std::weak_ptr<SdlTexture>> _fromFiles;
     std::uint64_t _frame = 0;
+    std::size_t _bytesOnTheWay = 0;  ///< Of the pictures being decoded or handed over.
 };
 
 // For a frame that has been prepared.

@@ -228,6 +228,9 @@ TEST_F(Drawing, PicturesDecodedEarlyOrAheadAreReadyWithoutReadingThemAgain) {
     EXPECT_EQ(textures.open("damaged.png", damaged, never), nullptr);
     const auto early = textures.open("whole.png", whole, never);
     ASSERT_NE(early, nullptr);
+    DrawList showsEarly;
+    showsEarly.batches.emplace_back().texture = early.get();
+    textures.prepare(showsEarly);
     EXPECT_NE(platform::sdlTexture(*early), nullptr);
 
     std::atomic<int> reads = 0;
@@ -242,6 +245,43 @@ TEST_F(Drawing, PicturesDecodedEarlyOrAheadAreReadyWithoutReadingThemAgain) {
     }
     EXPECT_NE(platform::sdlTexture(*ahead), nullptr);
     EXPECT_EQ(reads, 1);
+}
+
+TEST_F(Drawing, APictureWantedAheadOnlyTakesTheRoomOfPicturesNotDrawnForAWhile) {
+    platform::Decoder decoder(2);
+    platform::SdlTextures textures(window.renderer().sdl(), 2 * sizeof(Color), decoder);
+    const std::string onePixel = png({{}});
+    std::atomic<int> aheadReads = 0;
+    const auto drawn = textures.open("drawn.png", onePixel, [&] { return onePixel; });
+    const auto older = textures.open("older.png", onePixel, [&] { return onePixel; });
+    const auto ahead = textures.open("ahead.png", onePixel, [&] {
+        ++aheadReads;
+        return onePixel;
+    });
+    const auto draw = [&](std::vector<Texture*> pictures) {
+        DrawList list;
+        for (Texture* picture : pictures) list.batches.emplace_back().texture = picture;
+        textures.prepare(list);
+    };
+    const auto askAheadFor = [&](int frames, std::vector<Texture*> pictures) {
+        for (int frame = 0; frame < frames; ++frame) {
+            textures.decodeAhead(*ahead);
+            draw(pictures);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    draw({drawn.get(), older.get()});
+    // The budget is full of pictures that were just drawn.
+    askAheadFor(10, {drawn.get()});
+    EXPECT_EQ(aheadReads, 0);
+    EXPECT_EQ(platform::sdlTexture(*ahead), nullptr);
+
+    // A second later the one that is not drawn any more gives way, and the one still drawn keeps its pixels.
+    askAheadFor(200, {drawn.get()});
+    EXPECT_EQ(aheadReads, 1);
+    EXPECT_NE(platform::sdlTexture(*ahead), nullptr);
+    EXPECT_NE(platform::sdlTexture(*drawn), nullptr);
+    EXPECT_EQ(platform::sdlTexture(*older), nullptr);
 }
 
 TEST(Letterbox, BarsAreBlackAndTheMouseAllowsForThem) {
