@@ -1,5 +1,7 @@
 #include "platform/Decoder.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "platform/Png.h"
@@ -9,6 +11,11 @@ namespace platform {
 using namespace engine;
 
 Decoder::Decoder(int workers) {
+#ifdef __GLIBC__
+    // Pictures are decoded on the workers and let go of on the frame thread. With a heap for each thread, memory that
+    // one worker freed would stay resident until that worker needed it again.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     for (int worker = 0; worker < workers; ++worker) {
         _workers.emplace_back([this](const std::stop_token& stop) { work(stop); });
     }
@@ -112,13 +119,29 @@ void Decoder::run(Job& job) {
     const std::string png = job.read();
     const auto size = job.check ? checkPng(png) : pngSize(png);
     if (!size) return;
+    const auto width = static_cast<int>(size->width), height = static_cast<int>(size->height);
+    const std::size_t rowBytes = std::size_t{4} * width;
+    // Pieces this large come straight from the system and go back to it, so that no worker's heap keeps them.
+    constexpr std::size_t kPieceBytes = 1 << 20;
+    const int pieceRows = std::max(1, static_cast<int>(kPieceBytes / rowBytes));
     int rows = 0;
     const auto keep = [&](int top, const Image& strip) {
-        if (top != rows || strip.width != static_cast<int>(size->width)) return;
-        job.strips.push_back(strip);
-        rows += strip.height;
+        if (top != rows || strip.width != width || rows + strip.height > height) return;
+        for (int row = 0; row < strip.height;) {
+            if (job.strips.empty() || job.strips.back().height == pieceRows) {
+                Image& piece = job.strips.emplace_back(Image{.width = width, .height = 0, .pixels = {}});
+                piece.pixels.reserve(rowBytes * std::min(pieceRows, height - rows));
+            }
+            Image& piece = job.strips.back();
+            const int taken = std::min(pieceRows - piece.height, strip.height - row);
+            const auto from = strip.pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * row);
+            piece.pixels.insert(piece.pixels.end(), from, from + static_cast<std::ptrdiff_t>(rowBytes * taken));
+            piece.height += taken;
+            row += taken;
+            rows += taken;
+        }
     };
-    job.decoded = decodePng(png, keep) && rows == static_cast<int>(size->height);
+    job.decoded = decodePng(png, keep) && rows == height;
     if (!job.decoded) job.strips = {};
 }
 

@@ -24,7 +24,7 @@ public:
 
         bool done = false;
         bool decoded = false;
-        /// The picture a few rows at a time, from the top, so that it can be handed over and let go of piecemeal.
+        /// The picture in pieces of rows, from the top, so that it can be handed over and let go of piecemeal.
         std::vector<engine::Image> strips;
     };
 

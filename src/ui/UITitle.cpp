@@ -35,10 +35,10 @@ std::string budPicture(const char* name) {
 }  // namespace
 
 std::vector<std::string> UITitle::firstPictures() {
-    // Both backgrounds, since which one the season wants is not known this early.
-    std::vector<std::string> pictures(std::begin(kLeafPictures), std::end(kLeafPictures));
-    pictures.push_back(kBackgroundImage);
-    pictures.push_back(formatted("event/Christmas/%s", kBackgroundImage));
+    // Both backgrounds, since which one the season wants is not known this early. The plain one comes first: it is
+    // also the splash over the whole first frame.
+    std::vector<std::string> pictures{kBackgroundImage, formatted("event/Christmas/%s", kBackgroundImage)};
+    pictures.insert(pictures.end(), std::begin(kLeafPictures), std::end(kLeafPictures));
     for (const Blossom& blossom : kBlossoms) pictures.push_back(budPicture(blossom.picture));
     return pictures;
 }
