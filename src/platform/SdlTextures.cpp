@@ -144,23 +144,33 @@ void SdlTextures::prepare(const DrawList& list) {
     for (const auto& batch : list.batches | std::views::reverse) {
         const SdlTexture& texture = own(*batch.texture);
         if (!texture.handle && texture.reread) {
-            if (!hidden || texture.job || hasRoomOnTheWay(texture.bytes())) request(texture, !hidden);
-            // Only its pixels tell whether a picture over the whole screen hides the rest.
-            if (!hidden && coversTheScreen(list, batch)) {
+            if (hidden) {
+                if (texture.job || hasRoomOnTheWay(texture.bytes())) request(texture, false);
+            } else if (coversTheScreen(list, batch)) {
+                // Only its pixels tell whether a picture over the whole screen hides the rest.
+                request(texture, true);
                 take(texture, kAllBytes);
-            } else if (!hidden) {
+            } else {
                 shown.push_back(&texture);
             }
         }
         hidden = hidden || hidesTheScreen(list, batch);
     }
-    for (const SdlTexture* texture : shown) take(*texture, kAllBytes);
+    // The workers decode what is shown together, but only a few pictures ahead of the one that is being handed over.
+    std::size_t asked = 0, askedBytes = 0;
+    for (const SdlTexture* texture : shown) {
+        for (; asked < shown.size() && (askedBytes == 0 || askedBytes + shown[asked]->bytes() <= kMostBytesOnTheWay);
+             ++asked) {
+            request(*shown[asked], true);
+            askedBytes += shown[asked]->bytes();
+        }
+        take(*texture, kAllBytes);
+        askedBytes -= texture->bytes();
+    }
     takeFinished();
 }
 
 bool SdlTextures::hasRoomOnTheWay(std::size_t bytes) const {
-    // Decoded pictures wait on the heap until they are handed over, so only a few may be under way at once.
-    constexpr std::size_t kMostBytesOnTheWay = 8 << 20;
     return _bytesOnTheWay == 0 || _bytesOnTheWay + bytes <= kMostBytesOnTheWay;
 }
 
