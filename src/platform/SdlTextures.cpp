@@ -167,7 +167,8 @@ void SdlTextures::prepare(const DrawList& list) {
         take(*texture, kAllBytes);
         askedBytes -= texture->bytes();
     }
-    takeFinished();
+    // Starting up waits for the first frame alone.
+    if (_frame > 1) takeFinished();
 }
 
 bool SdlTextures::hasRoomOnTheWay(std::size_t bytes) const {
@@ -188,7 +189,8 @@ std::size_t SdlTextures::take(const SdlTexture& texture, std::size_t mostBytes) 
     if (mostBytes == kAllBytes) _decoder.wait(texture.job);
     Decoder::Job& job = *texture.job;
     if (job.decoded && !texture.filling) {
-        makeRoom(texture.bytes());
+        // What is still on its way takes memory too, this picture's among it.
+        makeRoom(std::max(texture.bytes(), _bytesOnTheWay));
         if (!texture.allocate(_renderer)) job.decoded = false;
     }
     if (!job.decoded) {
@@ -247,7 +249,8 @@ void SdlTextures::makeRoom(std::size_t bytes) {
 }
 
 bool SdlTextures::makeRoomAhead(std::size_t bytes) {
-    // A picture wanted ahead may only have memory that is free, or held by pictures not drawn for a while.
+    // A picture wanted ahead may only fill part of the budget, so that what is shown next rarely waits for room, and
+    // only with memory that is free or held by pictures not drawn for a while.
     constexpr std::uint64_t kStaleFrames = 60;
     const auto isStale = [&](const SdlTexture& texture) {
         return !texture.filling && texture.lastFrame + kStaleFrames < _frame;
@@ -257,9 +260,10 @@ bool SdlTextures::makeRoomAhead(std::size_t bytes) {
     for (const auto& texture : resident) {
         if (!isStale(*texture) && !texture->job) kept += texture->bytes();
     }
-    if (kept > _budgetBytes) return false;
+    const std::size_t aheadBudget = _budgetBytes / 5 * 3;
+    if (kept > aheadBudget) return false;
     for (const auto& texture : resident) {
-        if (isStale(*texture) && (kept += texture->bytes()) > _budgetBytes) texture->handle = nullptr;
+        if (isStale(*texture) && (kept += texture->bytes()) > aheadBudget) texture->handle = nullptr;
     }
     return true;
 }

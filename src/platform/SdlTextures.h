@@ -39,7 +39,7 @@ private:
     void takeFinished();
     std::vector<engine::Ref<SdlTexture>> residentByLastDrawn() const;
     void makeRoom(std::size_t bytes);
-    /// Whether there is room for the picture within the budget, once pictures not drawn for a while have gone.
+    /// Whether there is room for the picture within part of the budget, once pictures not drawn for a while have gone.
     bool makeRoomAhead(std::size_t bytes);
 
     SDL_Renderer* _renderer;

@@ -249,7 +249,8 @@ TEST_F(Drawing, PicturesDecodedEarlyOrAheadAreReadyWithoutReadingThemAgain) {
 
 TEST_F(Drawing, APictureWantedAheadOnlyTakesTheRoomOfPicturesNotDrawnForAWhile) {
     platform::Decoder decoder(2);
-    platform::SdlTextures textures(window.renderer().sdl(), 2 * sizeof(Color), decoder);
+    // Pictures asked for ahead may fill only part of the budget: here two of the four pictures that it holds.
+    platform::SdlTextures textures(window.renderer().sdl(), 4 * sizeof(Color), decoder);
     const std::string onePixel = png({{}});
     std::atomic<int> aheadReads = 0;
     const auto drawn = textures.open("drawn.png", onePixel, [&] { return onePixel; });
@@ -271,7 +272,7 @@ TEST_F(Drawing, APictureWantedAheadOnlyTakesTheRoomOfPicturesNotDrawnForAWhile) 
         }
     };
     draw({drawn.get(), older.get()});
-    // The budget is full of pictures that were just drawn.
+    // The part for pictures asked for ahead is full of pictures that were just drawn.
     askAheadFor(10, {drawn.get()});
     EXPECT_EQ(aheadReads, 0);
     EXPECT_EQ(platform::sdlTexture(*ahead), nullptr);
