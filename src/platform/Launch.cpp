@@ -29,7 +29,15 @@ void runInWindow(Application& application, Host& host, const Launch& launch, con
     auto opening = std::async(std::launch::async, [&] { return std::make_unique<SqliteStore>(launch.dataFolder); });
     PangoTypesetter typesetter(launch.textLanguage);
     OpenAlDevice audioDevice;  // Before the window, so that it is open in time for the first sound.
-    Window window(application.surface(), launch.screen, &decoder);
+    Window window = [&] {
+        try {
+            return Window(application.surface(), launch.screen, &decoder);
+        } catch (...) {
+            // A data folder that cannot be used is told first, as when it was opened before the window.
+            opening.get();
+            throw;
+        }
+    }();
     const auto store = opening.get();
     SqliteStore& save = *store;
     SystemClock clock;
