@@ -91,6 +91,7 @@ public:
     /// Asks the renderer for the pixels of the pictures in the node and below it that lie within a screen of the
     /// view, so that they are ready before they come into it. The node's parents must leave it where it is.
     void decodeAhead(Node& node);
+    void decodeAhead(const Texture& texture) { _services.renderer.decodeAhead(texture); }
     std::uint64_t getFrameNumber() const { return _frameNumber; }
 
     /// The world point under a point of the screen, given in fractions from its top-left corner.
