@@ -176,16 +176,17 @@ std::size_t SdlRenderer::Copy::sharedWith(const DrawList& other) const {
     return most;
 }
 
-SdlRenderer::SdlRenderer(SDL_Window* window, Size screen)
-    : _renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)),
-      _textures(sdl(), kTextureBudgetBytes),
+SdlRenderer::SdlRenderer(SDL_Window* window, Size screen, Decoder* decoder)
+    : _ownDecoder(decoder ? nullptr : std::make_unique<Decoder>()),
+      _renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)),
+      _textures(sdl(), kTextureBudgetBytes, decoder ? *decoder : *_ownDecoder),
       _screen(screen) {
     // SDL's own software renderer is no way out: it has no custom blend modes.
     if (!_renderer) throw std::runtime_error(formatted("cannot draw with OpenGL: %s", SDL_GetError()));
 }
 
-Ref<Texture> SdlRenderer::openTexture(std::string_view png, Reread reread) {
-    return _textures.open(png, std::move(reread));
+Ref<Texture> SdlRenderer::openTexture(const std::string& path, std::string_view png, Reread reread) {
+    return _textures.open(path, png, std::move(reread));
 }
 
 void SdlRenderer::draw(const DrawList& list) {

@@ -1,5 +1,9 @@
 #include <png.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "Offscreen.h"
 
 namespace {
@@ -165,10 +169,10 @@ TEST_F(Drawing, OnlyAWholePngIsOpened) {
     const std::string whole = png({{1, 2, 3}, {4, 5, 6}});
     std::string flipped = whole;
     flipped[whole.find("IDAT") + 8] ^= 1;
-    EXPECT_EQ(window.renderer().openTexture(whole, {})->size(), (Size{2, 1}));
+    EXPECT_EQ(window.renderer().openTexture("whole.png", whole, {})->size(), (Size{2, 1}));
     for (const std::string& bytes :
          {std::string(), std::string("GIF89a"), whole.substr(0, whole.size() - 1), flipped}) {
-        EXPECT_EQ(window.renderer().openTexture(bytes, {}), nullptr);
+        EXPECT_EQ(window.renderer().openTexture("damaged.png", bytes, {}), nullptr);
     }
 }
 
@@ -280,12 +284,14 @@ TEST_F(Drawing, WhatLiesStillIsDrawnOnceAndAgainWhenItChanges) {
 }
 
 TEST_F(Drawing, BeyondTheBudgetThePictureDrawnLongestAgoGivesWay) {
-    platform::SdlTextures textures(window.renderer().sdl(), 2 * sizeof(Color));
+    // Without workers the frame thread decodes, in the order it waits.
+    platform::Decoder decoder(0);
+    platform::SdlTextures textures(window.renderer().sdl(), 2 * sizeof(Color), decoder);
     const std::string onePixel = png({{}});
     std::string decoded;
     std::map<char, Ref<Texture>> pictures;
     for (const char name : {'a', 'b', 'c'}) {
-        pictures[name] = textures.open(onePixel, [&, name] {
+        pictures[name] = textures.open(std::string(1, name), onePixel, [&, name] {
             decoded += name;
             return onePixel;
         });
@@ -301,6 +307,81 @@ TEST_F(Drawing, BeyondTheBudgetThePictureDrawnLongestAgoGivesWay) {
     EXPECT_EQ(decodedToDraw("a"), "");
     EXPECT_EQ(decodedToDraw("c"), "c");
     EXPECT_EQ(decodedToDraw("abc"), "b");
+}
+
+TEST_F(Drawing, PicturesDecodedEarlyOrAheadAreReadyWithoutReadingThemAgain) {
+    platform::Decoder decoder(2);
+    platform::SdlTextures textures(window.renderer().sdl(), 1 << 20, decoder);
+    const std::string whole = png({{1, 2, 3}, {4, 5, 6}});
+    std::string damaged = whole;
+    damaged[whole.find("IDAT") + 8] ^= 1;
+    decoder.decodeEarly("whole.png", [&] { return whole; });
+    decoder.decodeEarly("damaged.png", [&] { return damaged; });
+
+    const auto never = [] {
+        ADD_FAILURE() << "read again";
+        return std::string();
+    };
+    EXPECT_EQ(textures.open("damaged.png", damaged, never), nullptr);
+    const auto early = textures.open("whole.png", whole, never);
+    ASSERT_NE(early, nullptr);
+    DrawList showsEarly;
+    showsEarly.batches.emplace_back().texture = early.get();
+    textures.prepare(showsEarly);
+    EXPECT_NE(platform::sdlTexture(*early), nullptr);
+    EXPECT_TRUE(platform::coverageOf(*early).known);
+
+    std::atomic<int> reads = 0;
+    const auto ahead = textures.open("ahead.png", whole, [&] {
+        ++reads;
+        return whole;
+    });
+    textures.decodeAhead(*ahead);
+    for (int frame = 0; frame < 1000 && !platform::sdlTexture(*ahead); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        textures.prepare({});
+    }
+    EXPECT_NE(platform::sdlTexture(*ahead), nullptr);
+    EXPECT_FALSE(platform::coverageOf(*ahead).solid.isEmpty()) << "handed over without what shows of it";
+    EXPECT_EQ(reads, 1);
+}
+
+TEST_F(Drawing, APictureWantedAheadOnlyTakesTheRoomOfPicturesNotDrawnForAWhile) {
+    platform::Decoder decoder(2);
+    // Pictures asked for ahead may fill only part of the budget: here two of the four pictures that it holds.
+    platform::SdlTextures textures(window.renderer().sdl(), 4 * sizeof(Color), decoder);
+    const std::string onePixel = png({{}});
+    std::atomic<int> aheadReads = 0;
+    const auto drawn = textures.open("drawn.png", onePixel, [&] { return onePixel; });
+    const auto older = textures.open("older.png", onePixel, [&] { return onePixel; });
+    const auto ahead = textures.open("ahead.png", onePixel, [&] {
+        ++aheadReads;
+        return onePixel;
+    });
+    const auto draw = [&](std::vector<Texture*> pictures) {
+        DrawList list;
+        for (Texture* picture : pictures) list.batches.emplace_back().texture = picture;
+        textures.prepare(list);
+    };
+    const auto askAheadFor = [&](int frames, std::vector<Texture*> pictures) {
+        for (int frame = 0; frame < frames; ++frame) {
+            textures.decodeAhead(*ahead);
+            draw(pictures);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    draw({drawn.get(), older.get()});
+    // The part for pictures asked for ahead is full of pictures that were just drawn.
+    askAheadFor(10, {drawn.get()});
+    EXPECT_EQ(aheadReads, 0);
+    EXPECT_EQ(platform::sdlTexture(*ahead), nullptr);
+
+    // A second later the one that is not drawn any more gives way, and the one still drawn keeps its pixels.
+    askAheadFor(200, {drawn.get()});
+    EXPECT_EQ(aheadReads, 1);
+    EXPECT_NE(platform::sdlTexture(*ahead), nullptr);
+    EXPECT_NE(platform::sdlTexture(*drawn), nullptr);
+    EXPECT_EQ(platform::sdlTexture(*older), nullptr);
 }
 
 TEST(Letterbox, BarsAreBlackAndTheMouseAllowsForThem) {

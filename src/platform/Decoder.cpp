@@ -1,0 +1,151 @@
+#include "platform/Decoder.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+
+#include "platform/Png.h"
+
+namespace platform {
+
+using namespace engine;
+
+Decoder::Decoder(int workers) {
+#ifdef __GLIBC__
+    // Pictures are decoded on the workers and let go of on the frame thread. With a heap for each thread, memory that
+    // one worker freed would stay resident until that worker needed it again.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+    for (int worker = 0; worker < workers; ++worker) {
+        _workers.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    }
+}
+
+Decoder::~Decoder() {
+    for (auto& worker : _workers) worker.request_stop();
+    _changed.notify_all();
+    _workers.clear();
+}
+
+int Decoder::defaultWorkers() {
+    // The frame thread keeps a core of its own, and a few workers already decode a screenful in a frame or two.
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4);
+}
+
+Ref<Decoder::Job> Decoder::decode(Renderer::Reread read, bool check, bool soon) {
+    auto job = make<Job>(Job{.read = std::move(read), .check = check, .strips = {}, .coverage = {}});
+    {
+        const std::scoped_lock lock(_mutex);
+        if (soon) {
+            _queue.push_front(job);
+        } else {
+            _queue.push_back(job);
+        }
+    }
+    _changed.notify_one();
+    return job;
+}
+
+void Decoder::wait(const Ref<Job>& job) {
+    std::unique_lock lock(_mutex);
+    if (const auto queued = std::ranges::find(_queue, job); queued != _queue.end()) {
+        _queue.erase(queued);
+        lock.unlock();
+        run(*job);
+        lock.lock();
+        job->done = true;
+        return;
+    }
+    _changed.wait(lock, [&] { return job->done; });
+}
+
+bool Decoder::isDone(const Job& job) {
+    const std::scoped_lock lock(_mutex);
+    return job.done;
+}
+
+void Decoder::hurry(const Ref<Job>& job) {
+    const std::scoped_lock lock(_mutex);
+    if (const auto queued = std::ranges::find(_queue, job); queued != _queue.end()) {
+        std::rotate(_queue.begin(), queued, queued + 1);
+    }
+}
+
+void Decoder::forget(const Ref<Job>& job) {
+    std::unique_lock lock(_mutex);
+    if (std::erase(_queue, job) == 0) _changed.wait(lock, [&] { return job->done; });
+}
+
+void Decoder::decodeEarly(const std::string& path, Renderer::Reread read) {
+    auto job = decode(std::move(read), true, false);
+    const std::scoped_lock lock(_mutex);
+    _early[path] = std::move(job);
+}
+
+Ref<Decoder::Job> Decoder::takeEarly(const std::string& path) {
+    const std::scoped_lock lock(_mutex);
+    const auto found = _early.find(path);
+    if (found == _early.end()) return nullptr;
+    auto job = std::move(found->second);
+    _early.erase(found);
+    return job;
+}
+
+void Decoder::dropEarly() {
+    std::map<std::string, Ref<Job>> unwanted;
+    {
+        const std::scoped_lock lock(_mutex);
+        unwanted.swap(_early);
+    }
+    for (const auto& [path, job] : unwanted) forget(job);
+}
+
+void Decoder::work(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    while (true) {
+        _changed.wait(lock, stop, [&] { return !_queue.empty(); });
+        if (stop.stop_requested()) return;
+        const Ref<Job> job = std::move(_queue.front());
+        _queue.pop_front();
+        lock.unlock();
+        run(*job);
+        lock.lock();
+        job->done = true;
+        _changed.notify_all();
+    }
+}
+
+void Decoder::run(Job& job) {
+    const std::string png = job.read();
+    const auto size = job.check ? checkPng(png) : pngSize(png);
+    if (!size) return;
+    const auto width = static_cast<int>(size->width), height = static_cast<int>(size->height);
+    const std::size_t rowBytes = std::size_t{4} * width;
+    // Pieces this large come straight from the system and go back to it, so that no worker's heap keeps them.
+    constexpr std::size_t kPieceBytes = 1 << 20;
+    const int pieceRows = std::max(1, static_cast<int>(kPieceBytes / rowBytes));
+    int rows = 0;
+    CoverageScan scan(width, height);
+    const auto keep = [&](int top, const Image& strip) {
+        if (top != rows || strip.width != width || rows + strip.height > height) return;
+        scan.add(strip);
+        for (int row = 0; row < strip.height;) {
+            if (job.strips.empty() || job.strips.back().height == pieceRows) {
+                Image& piece = job.strips.emplace_back(Image{.width = width, .height = 0, .pixels = {}});
+                piece.pixels.reserve(rowBytes * std::min(pieceRows, height - rows));
+            }
+            Image& piece = job.strips.back();
+            const int taken = std::min(pieceRows - piece.height, strip.height - row);
+            const auto from = strip.pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * row);
+            piece.pixels.insert(piece.pixels.end(), from, from + static_cast<std::ptrdiff_t>(rowBytes * taken));
+            piece.height += taken;
+            row += taken;
+            rows += taken;
+        }
+    };
+    job.decoded = decodePng(png, keep) && rows == height;
+    job.coverage = scan.result();
+    if (!job.decoded) job.strips = {};
+}
+
+}  // namespace platform
