@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Png.h"
 
@@ -51,12 +52,43 @@ void Decoder::wait(const Ref<Job>& job) {
     if (const auto queued = std::ranges::find(_queue, job); queued != _queue.end()) {
         _queue.erase(queued);
         lock.unlock();
-        run(*job);
+        run(*job, [&](Image&& piece) { job->strips.push_back(std::move(piece)); });
         lock.lock();
-        job->done = true;
+        finish(*job);
         return;
     }
     _changed.wait(lock, [&] { return job->done; });
+}
+
+void Decoder::stream(const Ref<Job>& job, std::size_t& taken, const std::function<void(Image&)>& take) {
+    std::unique_lock lock(_mutex);
+    if (const auto queued = std::ranges::find(_queue, job); queued != _queue.end()) {
+        _queue.erase(queued);
+        lock.unlock();
+        // No other thread looks at the job until it is done.
+        run(*job, [&](Image&& piece) {
+            take(job->strips.emplace_back(std::move(piece)));
+            ++taken;
+        });
+        lock.lock();
+        finish(*job);
+        return;
+    }
+    while (true) {
+        _changed.wait(lock, [&] { return job->done || taken < job->strips.size(); });
+        if (taken >= job->strips.size()) return;
+        Image piece = std::move(job->strips[taken]);
+        job->strips[taken] = {};
+        lock.unlock();
+        take(piece);
+        lock.lock();
+        ++taken;
+    }
+}
+
+void Decoder::finish(Job& job) {
+    if (!job.decoded) job.strips = {};
+    job.done = true;
 }
 
 bool Decoder::isDone(const Job& job) {
@@ -108,14 +140,18 @@ void Decoder::work(const std::stop_token& stop) {
         const Ref<Job> job = std::move(_queue.front());
         _queue.pop_front();
         lock.unlock();
-        run(*job);
+        run(*job, [&](Image&& piece) {
+            const std::scoped_lock handing(_mutex);
+            job->strips.push_back(std::move(piece));
+            _changed.notify_all();
+        });
         lock.lock();
-        job->done = true;
+        finish(*job);
         _changed.notify_all();
     }
 }
 
-void Decoder::run(Job& job) {
+void Decoder::run(Job& job, const std::function<void(Image&&)>& keep) {
     const std::string png = job.read();
     const auto size = job.check ? checkPng(png) : pngSize(png);
     if (!size) return;
@@ -126,26 +162,26 @@ void Decoder::run(Job& job) {
     const int pieceRows = std::max(1, static_cast<int>(kPieceBytes / rowBytes));
     int rows = 0;
     CoverageScan scan(width, height);
-    const auto keep = [&](int top, const Image& strip) {
+    Image piece;
+    const auto add = [&](int top, const Image& strip) {
         if (top != rows || strip.width != width || rows + strip.height > height) return;
         scan.add(strip);
         for (int row = 0; row < strip.height;) {
-            if (job.strips.empty() || job.strips.back().height == pieceRows) {
-                Image& piece = job.strips.emplace_back(Image{.width = width, .height = 0, .pixels = {}});
+            if (piece.pixels.empty()) {
+                piece = Image{.width = width, .height = 0, .pixels = {}};
                 piece.pixels.reserve(rowBytes * std::min(pieceRows, height - rows));
             }
-            Image& piece = job.strips.back();
             const int taken = std::min(pieceRows - piece.height, strip.height - row);
             const auto from = strip.pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * row);
             piece.pixels.insert(piece.pixels.end(), from, from + static_cast<std::ptrdiff_t>(rowBytes * taken));
             piece.height += taken;
             row += taken;
             rows += taken;
+            if (piece.height == pieceRows || rows == height) keep(std::exchange(piece, {}));
         }
     };
-    job.decoded = decodePng(png, keep) && rows == height;
+    job.decoded = decodePng(png, add) && rows == height;
     job.coverage = scan.result();
-    if (!job.decoded) job.strips = {};
 }
 
 }  // namespace platform

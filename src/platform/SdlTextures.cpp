@@ -201,12 +201,25 @@ void SdlTextures::request(const SdlTexture& texture, bool soon) {
 
 std::size_t SdlTextures::take(const SdlTexture& texture, std::size_t mostBytes) {
     if (!texture.job) return 0;
-    if (mostBytes == kAllBytes) _decoder.wait(texture.job);
     Decoder::Job& job = *texture.job;
-    if (job.decoded && !texture.filling) {
+    const bool waits = mostBytes == kAllBytes;
+    // One that is waited for reaches the texture strip by strip while it is being decoded, so that the whole
+    // picture is never on the heap as well.
+    if ((waits || job.decoded) && !texture.filling) {
         // What is still on its way takes memory too, this picture's among it.
         makeRoom(std::max(texture.bytes(), _bytesOnTheWay));
-        if (!texture.allocate(_renderer)) job.decoded = false;
+        if (!texture.allocate(_renderer)) {
+            _decoder.wait(texture.job);
+            job.decoded = false;
+        }
+    }
+    std::size_t taken = 0;
+    if (waits && texture.filling) {
+        _decoder.stream(texture.job, texture.stripsTaken, [&](Image& strip) {
+            texture.fill(strip);
+            taken += strip.pixels.size();
+            strip = {};
+        });
     }
     if (!job.decoded) {
         logLine("A picture of %d x %d pixels cannot be decoded", texture.width, texture.height);
@@ -214,10 +227,10 @@ std::size_t SdlTextures::take(const SdlTexture& texture, std::size_t mostBytes) 
         texture.filling = nullptr;
         texture.reread = nullptr;
         texture.job = nullptr;
+        texture.stripsTaken = 0;
         _bytesOnTheWay -= std::min(_bytesOnTheWay, texture.bytes());
         return 0;
     }
-    std::size_t taken = 0;
     for (; texture.stripsTaken < job.strips.size() && taken < mostBytes; ++texture.stripsTaken) {
         Image& strip = job.strips[texture.stripsTaken];
         texture.fill(strip);

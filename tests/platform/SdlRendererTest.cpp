@@ -346,6 +346,32 @@ TEST_F(Drawing, PicturesDecodedEarlyOrAheadAreReadyWithoutReadingThemAgain) {
     EXPECT_EQ(reads, 1);
 }
 
+TEST_F(Drawing, APictureHandedOverWhileItDecodesIsDrawnOnlyWhole) {
+    // Noise, so that the file stays large, over rows enough for several pieces.
+    std::vector<Color> noise(512 * 1200);
+    std::uint32_t seed = 1;
+    for (Color& pixel : noise) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = {static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(seed >> 16), 9, 255};
+    }
+    const std::string whole = pngOfWidth(noise, 512);
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut short after it was opened" : "whole");
+        platform::Decoder decoder(1);
+        platform::SdlTextures textures(window.renderer().sdl(), 64 << 20, decoder);
+        const auto picture =
+            textures.open("noise.png", whole, [&] { return cut ? whole.substr(0, whole.size() * 2 / 3) : whole; });
+        ASSERT_NE(picture, nullptr);
+        DrawList shows;
+        shows.batches.emplace_back().texture = picture.get();
+        textures.prepare(shows);
+        EXPECT_EQ(platform::sdlTexture(*picture) != nullptr, !cut);
+        EXPECT_EQ(platform::coverageOf(*picture).solid.isEmpty(), cut);
+        textures.prepare(shows);
+        EXPECT_EQ(platform::sdlTexture(*picture) != nullptr, !cut) << "tried again";
+    }
+}
+
 TEST_F(Drawing, APictureWantedAheadOnlyTakesTheRoomOfPicturesNotDrawnForAWhile) {
     platform::Decoder decoder(2);
     // Pictures asked for ahead may fill only part of the budget: here two of the four pictures that it holds.
