@@ -33,7 +33,7 @@ public:
 private:
     static constexpr std::size_t kAllBytes = SIZE_MAX;
     /// Decoded pictures wait on the heap until they are handed over, so only a few may be under way at once.
-    static constexpr std::size_t kMostBytesOnTheWay = 4 << 20;
+    static constexpr std::size_t kMostBytesOnTheWay = 8 << 20;
 
     bool hasRoomOnTheWay(std::size_t bytes) const;
     void request(const SdlTexture& texture, bool soon);
