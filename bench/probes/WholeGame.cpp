@@ -46,6 +46,26 @@ void watchLoop() {
     stop = true;
 }
 
+/// The game, which also arranges a call once its first frame is drawn. It must be arranged after the start, since
+/// whatever was posted before a run starts is dropped.
+class WatchedGame final : public Application {
+public:
+    explicit WatchedGame(std::function<void()> afterFirstFrame) : _afterFirstFrame(std::move(afterFirstFrame)) {}
+
+    SurfaceRequest surface() const override { return _game.surface(); }
+    void start() override {
+        _game.start();
+        // Posted work opens a frame, so what the first frame posts opens the second.
+        postToFrameThread([this] { postToFrameThread(_afterFirstFrame); });
+    }
+    void enterBackground() override { _game.enterBackground(); }
+    void enterForeground() override { _game.enterForeground(); }
+
+private:
+    petaloom::AppDelegate _game;
+    std::function<void()> _afterFirstFrame;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -59,11 +79,8 @@ int main(int argc, char** argv) try {
             stop = true;
         }
     };
-    // Posted work opens a frame, so what the first frame posts opens the second.
-    postToFrameThread([&] { postToFrameThread(afterFirstFrame); });
-
     const auto options = petaloom::desktop::parseOptions(argc, argv).value();
-    petaloom::AppDelegate game;
+    WatchedGame game(afterFirstFrame);
     petaloom::desktop::DesktopHost host(options.language, options.launch.dataFolder);
     platform::runInWindow(game, host, options.launch, stop);
 } catch (const std::exception& error) {

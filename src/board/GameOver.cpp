@@ -87,6 +87,8 @@ void PlayTetris::Endding_Action_for_Continue() {
 void PlayTetris::reset_game_all_for_ShowAds() {
     startAfresh();
     dealTray();
+    // The game over gave up the saved game; the one that goes on is kept before its next move.
+    Save_Current_Map_for_Restart();
 }
 
 void PlayTetris::reset_game_all() {

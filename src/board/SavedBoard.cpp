@@ -6,33 +6,30 @@
 #include "board/rules/Placing.h"
 #include "board/rules/SavedGame.h"
 #include "core/GameManager.h"
+#include "core/SaveKeys.h"
 
 namespace petaloom {
-namespace {
-
-constexpr const char* kBoardKey = "UserCurrentMapLocalSave";
-constexpr const char* kInfoKey = "UserCurrentMapLocalSaveUserInfo";
-
-}  // namespace
+namespace {}  // namespace
 
 void PlayTetris::Save_Current_Map_for_Restart() {
     const rules::SavedGame game{grid(), gameManager().getUserScore(), slotTypes()};
-    store().setString(kBoardKey, game.boardText());
-    store().setString(kInfoKey, game.infoText());
+    store().setString(keys::kSavedBoard, game.boardText());
+    store().setString(keys::kSavedBoardInfo, game.infoText());
     // A game that goes on after a continue earns its coins anew from its score when it is taken up again.
     gameManager().oweGameCoins(0);
 }
 
 void PlayTetris::Save_Current_Map_for_Restart_all_resetting() {
-    store().setString(kBoardKey, "");
-    store().setString(kInfoKey, rules::SavedGame{}.infoText());
+    store().setString(keys::kSavedBoard, "");
+    store().setString(keys::kSavedBoardInfo, rules::SavedGame{}.infoText());
     // The ended game can no longer be taken up again, so its coins are owed until the result pays them.
-    gameManager().oweGameCoins(gameManager().getUserRewardGemCount());
+    // The gift gauge may not have counted the last points yet: what they earned is owed all the same.
+    gameManager().oweGameCoins(tables().getAllRewardCount_at_Score(gameManager().getUserScore()));
 }
 
 void PlayTetris::Load_Current_Map_for_Restart() {
-    const auto game =
-        rules::SavedGame::read(store().getString(kBoardKey), store().getString(kInfoKey), kBlockSkinCount);
+    const auto game = rules::SavedGame::read(store().getString(keys::kSavedBoard),
+                                             store().getString(keys::kSavedBoardInfo), kBlockSkinCount);
     addBlocks(game.grid);
     gameManager().setUserScore(game.score);
     for (int slot = 0; slot < rules::kSlotCount; ++slot) _slots[slot].type = game.tray[slot];

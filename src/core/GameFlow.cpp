@@ -92,7 +92,9 @@ void GameManager::Change_Object_Skin(int page, int row, int skin) {
 }
 
 void GameManager::Delay_Tutorial_Move() {
-    if (_pMapBase) _pMapBase->Action_Scroll_Map_for_Tutorial(2);
+    // A player quick enough to pay for the first plot before the tour has begun is already being shown the sign
+    // that drops in: a tour now would carry the map away from it, and the spotlight would point beside it.
+    if (_pMapBase && !IsBuildAction) _pMapBase->Action_Scroll_Map_for_Tutorial(2);
 }
 
 bool GameManager::getCheck_Build_Able_Object() const {

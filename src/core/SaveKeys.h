@@ -19,5 +19,11 @@ constexpr const char* kTutorial1Action = "IsTutorial1Action";
 constexpr const char* kTutorial2 = "IsTutorial2";
 constexpr const char* kTutorialAllPlay = "IsTutorialAllPlay";
 constexpr const char* kGoogleLogin = "IsGoogleLogin";
+/// The game on the board, as it stood after its last move that left a piece that fits.
+constexpr const char* kSavedBoard = "UserCurrentMapLocalSave";
+constexpr const char* kSavedBoardInfo = "UserCurrentMapLocalSaveUserInfo";
+/// Coins on their way when the game was stopped, which the next start pays.
+constexpr const char* kUnpaidGameCoins = "UnpaidGameCoins";
+constexpr const char* kUnpaidGiftCoins = "UnpaidGiftCoins";
 
 }  // namespace petaloom::keys

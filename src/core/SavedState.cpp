@@ -14,8 +14,6 @@ namespace {
 
 constexpr const char* kBestScoreKey = "UserBestScore";
 constexpr const char* kCoinsKey = "UserCoins1";
-constexpr const char* kUnpaidGameCoinsKey = "UnpaidGameCoins";
-constexpr const char* kUnpaidGiftCoinsKey = "UnpaidGiftCoins";
 constexpr const char* kItemKeys[] = {"UserItemType1", "UserItemType2", "UserItemType3"};
 constexpr const char* kOldUserKey = "OldUser";
 constexpr const char* kLastLoginKey = "LastLoginTime";
@@ -102,16 +100,17 @@ void GameManager::addCoins(int coins) {
 
 int GameManager::owedGameCoins() const {
     const int most = GameScriptData->getAllRewardCount_at_Score(std::numeric_limits<int>::max());
-    return std::clamp(store().getInt(kUnpaidGameCoinsKey), 0, most);
+    return std::clamp(store().getInt(keys::kUnpaidGameCoins), 0, most);
 }
 
 int GameManager::owedGiftCoins() const {
-    return std::clamp(store().getInt(kUnpaidGiftCoinsKey), 0, UIGardenHud::kGiftCoins);
+    return std::clamp(store().getInt(keys::kUnpaidGiftCoins), 0, UIGardenHud::kGiftCoins);
 }
 
 void GameManager::oweGameCoins(int coins) {
     // A save that never owed anything is left without the key.
-    if (coins > 0 || store().getInt(kUnpaidGameCoinsKey) != 0) store().setInt(kUnpaidGameCoinsKey, std::max(coins, 0));
+    if (coins > 0 || store().getInt(keys::kUnpaidGameCoins) != 0)
+        store().setInt(keys::kUnpaidGameCoins, std::max(coins, 0));
 }
 
 void GameManager::payGameCoins(int coins) {
@@ -120,13 +119,13 @@ void GameManager::payGameCoins(int coins) {
 }
 
 void GameManager::oweGiftCoins(int coins) {
-    store().setInt(kUnpaidGiftCoinsKey, std::min(saturatingAdd(owedGiftCoins(), coins), UIGardenHud::kGiftCoins));
+    store().setInt(keys::kUnpaidGiftCoins, std::min(saturatingAdd(owedGiftCoins(), coins), UIGardenHud::kGiftCoins));
 }
 
 void GameManager::payGiftCoins(int coins) {
     if (coins > 0) addCoins(coins);
     const int left = std::max(owedGiftCoins() - std::max(coins, 0), 0);
-    if (left != store().getInt(kUnpaidGiftCoinsKey)) store().setInt(kUnpaidGiftCoinsKey, left);
+    if (left != store().getInt(keys::kUnpaidGiftCoins)) store().setInt(keys::kUnpaidGiftCoins, left);
 }
 
 void GameManager::saveScore(int score) {

@@ -22,6 +22,9 @@ public:
 
     /// `type` is a `QuestType`.
     void add_QuestCount(int type, int count);
+    /// What a counter has reached, and how many of its steps were claimed. `type` is a `QuestType`.
+    int countOf(int type) const { return type >= 0 && type < QUEST_TYPE_COUNT ? _arrQuestCount[type] : 0; }
+    int claimsOf(int type) const { return claimedSteps(type); }
     /// Whether some reward waits to be claimed.
     bool Check_Quest_Completed();
     /// Missions keep no record per skin, so none counts as cleared.

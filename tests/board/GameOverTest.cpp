@@ -30,7 +30,7 @@ TEST(SavedBoard, AKilledGameResumesWithItsBoardTrayAndScore) {
     game.drag(1, {0, 0});
     const rules::Grid blocks = puzzle().grid();
     game.hold(2, {4, 4});
-    EXPECT_EQ(game.savedString(kInfoKey), "10/7/-1/3");
+    EXPECT_EQ(game.savedString(kSavedBoardInfo), "10/7/-1/3");
 
     game.restart();
     EXPECT_EQ(puzzle().grid(), blocks);
@@ -42,7 +42,8 @@ TEST(SavedBoard, AKilledGameResumesWithItsBoardTrayAndScore) {
 
 TEST(SavedBoard, ADamagedOneCanBePlayed) {
     for (const char* info : {"-40/-1/-1/-1", "0/77/-9/100", "2147483647/4/4/4"}) {
-        auto game = Game::playing({.save = {{kBoardKey, "99/15/-4/1/1/1/1/1/1/1/1/1/1/1/1/1/"}, {kInfoKey, info}}});
+        auto game =
+            Game::playing({.save = {{kSavedBoard, "99/15/-4/1/1/1/1/1/1/1/1/1/1/1/1/1/"}, {kSavedBoardInfo, info}}});
         EXPECT_EQ(pieceCount(), 3) << info;
         game.drag(0, {2, 3});
         EXPECT_GE(game.score(), 10) << "the full row goes with the first drop";
@@ -61,10 +62,10 @@ TEST(GameOver, TheBoardWithersAndBloomsAwayIntoTheResult) {
     auto game = nearlyLost();
     lose(game);
     game.wait(1.8f);
-    EXPECT_EQ(game.savedString(kInfoKey), "70/4/1/-1");
+    EXPECT_EQ(game.savedString(kSavedBoardInfo), "70/4/1/-1");
     game.wait(0.7f);
-    EXPECT_EQ(game.savedString(kBoardKey), "");
-    EXPECT_EQ(game.savedString(kInfoKey), "0/100/100/100");
+    EXPECT_EQ(game.savedString(kSavedBoard), "");
+    EXPECT_EQ(game.savedString(kSavedBoardInfo), "0/100/100/100");
     EXPECT_EQ(puzzle().cellAt({7, 7}).block->getColor(), (Color{187, 125, 123}));
     EXPECT_EQ(puzzle().cellAt({0, 0}).block->getColor(), Color{});
 
@@ -105,6 +106,21 @@ TEST(GameOver, AVideoContinuesOnceAndWithABonus) {
     }
     EXPECT_FALSE(waitForOffer(game));
     EXPECT_EQ(waitForPanel(game), PANEL_RESULT);
+}
+
+TEST(GameOver, AContinuedGameIsKeptBeforeItsNextMove) {
+    auto game = nearlyLost();
+    lose(game);
+    ASSERT_TRUE(waitForOffer(game));
+    game.tapImage(kContinueButton);
+    game.finishVideo();
+    ASSERT_TRUE(game.waitUntil([] { return pieceCount() == 3 && !puzzle().getIsGameOver(); }, 6));
+    const auto tray = puzzle().slotTypes();
+
+    game.restart();
+    EXPECT_EQ(game.score(), 70);
+    EXPECT_TRUE(game.boardIsEmpty());
+    EXPECT_EQ(puzzle().slotTypes(), tray);
 }
 
 TEST(GameOver, ALaterGameMayAskForAReviewInTheNewYear) {

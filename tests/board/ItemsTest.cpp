@@ -11,6 +11,15 @@ void offerCan(Game& game) {
     ASSERT_TRUE(game.shows(kCan));
 }
 
+/// Ends a block reset while the can, paid for with a video, is still in hand.
+void resetUnderAPaidCan(Game& game) {
+    offerCan(game);
+    tapBoard(game, kBlockReset);
+    tapBoard(game, kCanOffer);
+    game.finishVideo();
+    game.wait(2);
+}
+
 TEST(Saws, CutAColumnOrARowAndCostOnlyWhenTheyCut) {
     auto game = Game::resumed({".#......", "##..#..#", ".#......"}, {kSingle}, stocked(2));
     useItem(game, kVerticalSaw, {2, 5});
@@ -94,11 +103,7 @@ TEST(BlockReset, ThatEndsUnderAnArmedCanKeepsItsPieces) {
     // The reset is spent; the player who leaves before the can is used must not find the old pieces again.
     for (const bool goesHome : {false, true}) {
         auto game = Game::resumed(kChequered, {kSingle, kBigSquare, kSingle}, stocked(1));
-        offerCan(game);
-        tapBoard(game, kBlockReset);
-        tapBoard(game, kCanOffer);
-        game.finishVideo();
-        game.wait(2);
+        resetUnderAPaidCan(game);
         ASSERT_EQ(puzzle().getItemUseMode(), ITEM_USE_WATERCAN);
         const auto dealt = puzzle().slotTypes();
         if (goesHome) gameManager().leaveForGarden();
@@ -176,11 +181,7 @@ TEST(WateringCan, NeedsItsVideoAndThenStaysArmedUntilItIsUsed) {
 
 TEST(WateringCan, OutlastsABlockResetThatDealsNothingThatFits) {
     auto game = Game::resumed(kChequered, {kSingle, kBigSquare, kSingle}, stocked(1));
-    offerCan(game);
-    tapBoard(game, kBlockReset);
-    tapBoard(game, kCanOffer);
-    game.finishVideo();
-    game.wait(2);
+    resetUnderAPaidCan(game);
     ASSERT_FALSE(puzzle().getIsGameOver());
 
     useItem(game, kCanOffer, {1, 1});

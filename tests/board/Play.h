@@ -6,6 +6,7 @@
 
 #include "board/PlayTetris.h"
 #include "board/Shared.h"
+#include "core/SaveKeys.h"
 #include "core/Texts.h"
 #include "rig/Game.h"
 
@@ -17,8 +18,8 @@ constexpr int kSmallCorner = 7;
 constexpr int kLyingTwo = 27;
 constexpr int kUprightTwo = 28;
 
-constexpr const char* kBoardKey = "UserCurrentMapLocalSave";
-constexpr const char* kInfoKey = "UserCurrentMapLocalSaveUserInfo";
+using petaloom::keys::kSavedBoard;
+using petaloom::keys::kSavedBoardInfo;
 constexpr const char* kCan = "UI/item_watering_can.png";
 constexpr const char* kContinueButton = "UI/btn_movie.png";
 constexpr const char* kPanelButton = "UI/btn_small_01.png";

@@ -14,7 +14,7 @@ namespace {
 using namespace rules;
 
 Grid gridOf(const BoardPicture& picture) {
-    return SavedGame::read(std::get<std::string>(savedGame(picture, {}).at(kBoardKey)), "", kBlockSkinCount).grid;
+    return SavedGame::read(std::get<std::string>(savedGame(picture, {}).at(kSavedBoard)), "", kBlockSkinCount).grid;
 }
 
 TEST(Rules, EveryTurnIsAQuarterTurnClockwise) {

@@ -105,6 +105,20 @@ TEST(GardenTutorial, SpotlightFindsASignThatTheMapGlidesTo) {
     followSpotlight(game, kBuildSign);
 }
 
+TEST(GardenTutorial, SignClearedBeforeThePanKeepsItsSpotlight) {
+    auto setup = newGardener(testGarden(""));
+    setup.files["MapScriptData/page0_ObjectData.csv"] =
+        "SpineName,Type,PosX,PosY,TouchAreaX,TouchAreaY,Price\r\ntree,1,250,800,240,300,10\r\n";
+    auto game = Game::playing(setup);
+    gameManager().leaveForGarden();
+    ASSERT_TRUE(game.waitUntil([] { return gameManager().garden() != nullptr; }));
+    // Quicker than the tour that shows a new gardener round, while the title still lifts.
+    game.tapImage(kClearSign);
+    ASSERT_EQ(game.savedString("UserSaveMapData"), "1");
+    followSpotlight(game, kBuildSign);
+    EXPECT_EQ(game.savedString("UserSaveMapData"), "2");
+}
+
 TEST(GardenTutorial, PanRefusesTouchesUntilItEndsOrIsReplaced) {
     auto game = Game::inGarden(testGarden(""));
     map().Action_Scroll_Map_for_Tutorial(2);

@@ -99,20 +99,42 @@ TEST(Result, AKillAtAnyMomentOfTheEndPaysTheGameOnce) {
     }
 }
 
-TEST(Result, AContinuedGameOwesItsCoinsUntilItIsSavedAgain) {
+TEST(Result, AKillAfterTheBoardWithersPaysWhatTheScoreEarned) {
+    // The first clear crosses a reward level and sets the count-up's pace; the last, bigger one comes while it runs,
+    // so the gift gauge has not yet shown the level when the board withers.
+    const BoardPicture board = {"#######.", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.",
+                                "#######.", "#.#.#.#.", "#######.", ".#.#.#.#"};
+    StoredValues save = savedGame(board, {kSingle, kUprightThree, kBigSquare}, 290);
+    save.merge(StoredValues{{"UserCoins1", 40}, {"UserBestScore", 99999}});
+    auto game = Game::playing({.save = std::move(save), .files = shortRewardTable()});
+    game.drag(0, Tile{7, 7});
+    game.drag(1, Tile{7, 1});
+    ASSERT_TRUE(gameManager().getIsGameEnding());
+    const int earned = tables().getAllRewardCount_at_Score(game.score());
+    ASSERT_EQ(earned, 15);
+    game.wait(2.5f);
+    ASSERT_EQ(game.savedString("UserCurrentMapLocalSave"), "");
+
+    game.restart();
+    EXPECT_EQ(game.coins(), 40 + earned);
+}
+
+TEST(Result, AContinuedGameIsTakenUpAgainAfterAKillAndPaysOnceAtItsEnd) {
     for (const bool movesAgain : {false, true}) {
+        SCOPED_TRACE(movesAgain);
         auto game = Game::playing(rewarded());
         loseGame(game);
         game.tapImage("UI/btn_movie.png");
         game.finishVideo();
         game.wait(3);
         if (movesAgain) game.drag(0, Tile{3, 3});
+        const int score = game.score();
         game.restart();
         game.skipTitle();
-        EXPECT_EQ(game.coins(), movesAgain ? 40 : 55);
+        EXPECT_EQ(game.coins(), 40);
         EXPECT_EQ(game.boardIsEmpty(), !movesAgain);
-        if (!movesAgain) continue;
-        // The game is taken up again, and its end pays what its whole score has earned, once.
+        EXPECT_EQ(game.score(), score);
+        // Its end pays what its whole score has earned, once.
         playUntilLost(game);
         ASSERT_TRUE(game.waitUntil([&] { return pressOnToResult(game); }, 30));
         EXPECT_EQ(game.coins(), 40 + tables().getAllRewardCount_at_Score(game.score()));

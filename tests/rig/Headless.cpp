@@ -123,6 +123,7 @@ void Headless::boot(Size screen, Renderer* realRenderer, Typesetter* realTypeset
 void Headless::step(float seconds) {
     clock.seconds += seconds;
     director->update(seconds);
+    if (afterFrame) afterFrame();
 }
 
 void Headless::wait(float seconds) {

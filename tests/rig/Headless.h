@@ -148,6 +148,8 @@ public:
     PatchedFiles files;
     ManualClock clock;
     RecordingHost host;
+    /// Runs after every frame, for a watcher that must see each one.
+    std::function<void()> afterFrame;
     std::optional<Director> director;  ///< Last, so that it ends before its services.
 
 private:

@@ -53,7 +53,7 @@ const Session::Event Session::kEvents[] = {
 };
 // clang-format on
 
-Session::Session(Dice& dice, Tally& tally) : _dice(dice), _tally(tally), _game(anyPhone(dice)) {
+Session::Session(Dice& dice, Tally& tally) : _dice(dice), _tally(tally), _game(anyPhone(dice)), _ledger(_game) {
     _game.host.answers["GoogleSignin"] = [this] {
         _dice.oneIn(3) ? callbacks::GoogleDisConnectedCall() : callbacks::GoogleConnectedCall();
     };
@@ -113,16 +113,18 @@ void Session::changeDate() {
     _game.step();
 }
 
-void Session::restart() {
+void Session::restartOn(const std::set<std::string>& damagedKeys) {
     checkAlways(_game);
-    _game.restart();
+    _ledger.restart(damagedKeys);
     if (!_dice.oneIn(4)) idle(_game, 8);
 }
 
 void Session::restartDamaged() {
-    for (int left = _dice.pick({1, 1, 4}); left > 0; --left)
-        _damagedKeys += " " + damageValue(_game.save.values, _dice);
-    restart();
+    _ledger.checkCommitted();
+    std::set<std::string> keys;
+    for (int left = _dice.pick({1, 1, 4}); left > 0; --left) keys.insert(damageValue(_game.save.values, _dice));
+    for (const std::string& key : keys) _damagedKeys += " " + key;
+    restartOn(keys);
 }
 
 void Session::returnToBoard() {
@@ -151,6 +153,7 @@ void Session::playCalmly() {
 void Session::answerHost() {
     if (_eventsUntilReward && (*_eventsUntilReward)-- == 0) {
         _eventsUntilReward.reset();
+        _ledger.videoWatched();
         _game.finishVideo();
     }
     for (const auto& call : std::exchange(_game.host.calls, {})) {
@@ -163,7 +166,7 @@ void Session::playVideo() {
     enum Outcome { PAYS, PAYS_LATE, FAILS, NEVER_ANSWERS };
     if (_dice.oneIn(2)) leaveAndReturn();
     switch (_dice.pick({PAYS, PAYS, PAYS_LATE, FAILS, NEVER_ANSWERS})) {
-        case PAYS: return _game.finishVideo();
+        case PAYS: _ledger.videoWatched(); return _game.finishVideo();
         case PAYS_LATE: _eventsUntilReward = _dice.below(_dice.pick({4, 60})); return;
         case FAILS: return callbacks::RewardTypeCall(_dice.below(callbacks::AD_RESULT_REWARDED));
         case NEVER_ANSWERS: return;

@@ -3,11 +3,13 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "rig/Player.h"
 #include "soak/Dice.h"
 #include "soak/Invariants.h"
+#include "soak/Ledger.h"
 
 namespace soak {
 
@@ -64,7 +66,8 @@ private:
     void linger();
     void leaveAndReturn();
     void changeDate();
-    void restart();
+    void restart() { restartOn({}); }
+    void restartOn(const std::set<std::string>& damagedKeys);
     void restartDamaged();
     void returnToBoard();
     void comeToRest();
@@ -76,6 +79,7 @@ private:
     Dice& _dice;
     Tally& _tally;
     rig::Game _game;
+    Ledger _ledger;
     Census _census;
     int _mood = PLAYING;
     engine::Vec2 _finger;

@@ -2,6 +2,7 @@
 
 #include "board/PlayTetris.h"
 #include "board/Shared.h"
+#include "board/rules/Placing.h"
 #include "soak/Screen.h"
 
 namespace soak {
@@ -32,6 +33,21 @@ void leaveGarden(Game& game) {
         game.swipe(visibleArea().centre(), visibleArea().centre() + Vec2{0, 200});
 }
 
+/// In change mode a tap turns a piece, and may have turned the only one that fitted away from its place. Turns
+/// the first piece that some turn of it lets fit.
+void turnTowardsAFit(Game& game, const PlayTetris& board) {
+    for (int slot = 0; slot < rules::kSlotCount; ++slot) {
+        const TraySlot& piece = board.traySlot(slot);
+        if (!piece.holdsPiece()) continue;
+        for (auto shape = rules::turnedShape(piece.type); shape && *shape != piece.type;
+             shape = rules::turnedShape(*shape)) {
+            if (!rules::fits(board.grid(), *shape)) continue;
+            game.tap(game.slotPoint(slot));
+            return;
+        }
+    }
+}
+
 bool playBoard(Game& game, Dice& dice, Aim aim) {
     const PlayTetris& board = *gameManager().board();
     if (board.getIsItemGuideMode()) {
@@ -41,7 +57,8 @@ bool playBoard(Game& game, Dice& dice, Aim aim) {
     } else if (isInLesson()) {
         followHand(game);
     } else if (isBoardOpen()) {
-        return playMove(game, aim);
+        if (playMove(game, aim)) return true;
+        if (board.getIsChangeMode()) turnTowardsAFit(game, board);
     }
     return false;
 }

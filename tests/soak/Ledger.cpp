@@ -1,0 +1,517 @@
+#include "soak/Ledger.h"
+
+#include <algorithm>
+#include <limits>
+#include <ranges>
+#include <stdexcept>
+
+#include "board/PlayTetris.h"
+#include "board/rules/Placing.h"
+#include "core/Counts.h"
+#include "core/SaveKeys.h"
+#include "ui/UIQuest.h"
+
+namespace soak {
+
+using namespace rig;
+
+namespace {
+
+// The amounts that the game's design fixes; the rest come from the tables.
+constexpr int kStartingCoins = 20;
+constexpr int kItemPrice = 100;
+constexpr int kGiftCoins = 50;
+constexpr int kCoinsForOwnedSkin = 50;
+constexpr int kSawsOfTheLesson = 3;
+constexpr int kMostSawsOfAnEventGift = 4;
+constexpr int kBlockResetAction = 10;
+constexpr int kSkinDigits = 30;
+/// How long a watched video may take to pay: the gift box opens before its coins land.
+constexpr double kSecondsToPay = 12;
+
+/// A stored count that the game reads: a negative one reads as none.
+int countIn(const Store& saved, const std::string& key) {
+    return std::max(0, saved.getInt(key));
+}
+
+Wallet operator-(Wallet a, const Wallet& b) {
+    a.coins -= b.coins;
+    for (int item = 0; item < 3; ++item) a.items[item] -= b.items[item];
+    return a;
+}
+
+Wallet& operator+=(Wallet& a, const Wallet& b) {
+    a.coins += b.coins;
+    for (int item = 0; item < 3; ++item) a.items[item] += b.items[item];
+    return a;
+}
+
+Wallet coins(int count) {
+    return {.coins = count};
+}
+
+Wallet item(int index, int count) {
+    Wallet wallet;
+    wallet.items[index] = count;
+    return wallet;
+}
+
+std::string describe(const Wallet& change) {
+    std::string words;
+    const auto add = [&](int count, const char* what) {
+        if (count != 0) words += formatted("%s%+d %s", words.empty() ? "" : ", ", count, what);
+    };
+    add(change.coins, "coins");
+    add(change.items[0], "vertical saws");
+    add(change.items[1], "horizontal saws");
+    add(change.items[2], "block resets");
+    return words.empty() ? "nothing" : words;
+}
+
+constexpr int kMostOfAnything = std::numeric_limits<int>::max();
+
+/// Each count of the wallet, the coins first.
+std::array<int, 4> countsOf(const Wallet& wallet) {
+    return {wallet.coins, wallet.items[0], wallet.items[1], wallet.items[2]};
+}
+
+/// Whether `rest` is `amount` paid into the wallet `now`, where a count stops at the largest int and what would go
+/// past it is not kept.
+bool isPaid(const Wallet& rest, const Wallet& amount, const Wallet& now) {
+    const auto paid = countsOf(rest), owed = countsOf(amount), held = countsOf(now);
+    for (std::size_t count = 0; count < paid.size(); ++count) {
+        const bool isCut = held[count] == kMostOfAnything && paid[count] >= 0 && paid[count] < owed[count];
+        if (paid[count] != owed[count] && !isCut) return false;
+    }
+    return true;
+}
+
+/// Whether all that `amount` adds goes to counts that are full.
+bool isSwallowed(const Wallet& amount, const Wallet& now) {
+    const auto owed = countsOf(amount), held = countsOf(now);
+    for (std::size_t count = 0; count < owed.size(); ++count) {
+        if (owed[count] > 0 && held[count] != kMostOfAnything) return false;
+    }
+    return true;
+}
+
+Wallet walletNow() {
+    const GameManager& game = gameManager();
+    return {game.getUserCoins(), {game.getUserItem_1_Count(), game.getUserItem_2_Count(), game.getUserItem_3_Count()}};
+}
+
+/// What the reward levels pay for a game's score, summed from the table's rows.
+int coinsOfAGame(int score) {
+    int total = 0;
+    for (const RewardLevelData& level : tables()._vecRewardLevel) {
+        if (level.Score <= score) total += level.RewardCount;
+    }
+    return total;
+}
+
+/// What clearing or building the garden's object at that position costs.
+int priceAt(std::size_t position) {
+    for (const MapNameData& page : tables()._vecMapNameData) {
+        if (position < page.objects.size()) return page.objects[position].Price;
+        position -= page.objects.size();
+    }
+    return 0;
+}
+
+/// What the claim of the step after `claimed` of the mission with that counter pays in coins.
+int missionCoins(int type, int claimed, const std::string& skinsBefore) {
+    for (int slot = 0; slot < tables().getQuestCount(); ++slot) {
+        if (tables().getType_at_QuestIndex(slot) != type) continue;
+        const QuestInfoData* step = tables().getQuestData_at_Index(slot, claimed);
+        if (!step) break;
+        if (step->RewardType == QUEST_REWARD_COINS) return step->RewardAmount;
+        const std::size_t skin = step->RewardType - 1;
+        return skin < skinsBefore.size() && skinsBefore[skin] != '0' ? kCoinsForOwnedSkin : 0;
+    }
+    throw std::runtime_error(formatted("a mission with counter %d was claimed, but the table has no such step", type));
+}
+
+/// What a start on this save should hold: the save, and 20 coins for a newcomer or a player from the old game.
+Wallet walletOnStart(const StoredValues& values) {
+    MemoryStore copy;
+    copy.values = values;
+    const Store saved(copy);
+    Wallet wallet{countIn(saved, "UserCoins1"),
+                  {countIn(saved, "UserItemType1"), countIn(saved, "UserItemType2"), countIn(saved, "UserItemType3")}};
+    const bool isNew = !saved.getBool(keys::kAppFirstOpen);
+    const bool isOld = !isNew && saved.getInt("UserBestScore") > 0 && countIn(saved, keys::kGamePlayCountAll) == 0;
+    if ((isNew || isOld) && wallet.coins < kStartingCoins) wallet.coins = kStartingCoins;
+    return wallet;
+}
+
+rules::SavedGame gameOnBoard(const PlayTetris& board) {
+    rules::SavedGame game{board.grid(), gameManager().getUserScore()};
+    for (int slot = 0; slot < rules::kSlotCount; ++slot) game.tray[slot] = board.traySlot(slot).type;
+    return game;
+}
+
+bool anyPieceFits(const PlayTetris& board) {
+    for (int slot = 0; slot < rules::kSlotCount; ++slot) {
+        const TraySlot& piece = board.traySlot(slot);
+        if (piece.holdsPiece() && rules::fits(board.grid(), piece.type)) return true;
+    }
+    return false;
+}
+
+/// In change mode a piece that does not fit may fit once turned, and the player may turn it.
+bool anyTurnFits(const PlayTetris& board) {
+    for (int slot = 0; slot < rules::kSlotCount; ++slot) {
+        const TraySlot& piece = board.traySlot(slot);
+        if (!piece.holdsPiece()) continue;
+        for (auto shape = rules::turnedShape(piece.type); shape && *shape != piece.type;
+             shape = rules::turnedShape(*shape)) {
+            if (rules::fits(board.grid(), *shape)) return true;
+        }
+    }
+    return false;
+}
+
+/// Whether turning the one piece brings the other: a turn is no move, and is kept only with the next one.
+bool isSamePieceTurned(int kept, int played) {
+    for (auto shape = rules::turnedShape(kept); shape && *shape != kept; shape = rules::turnedShape(*shape)) {
+        if (*shape == played) return true;
+    }
+    return kept == played;
+}
+
+bool isTrayEmpty(const PlayTetris& board) {
+    for (int slot = 0; slot < rules::kSlotCount; ++slot) {
+        if (board.traySlot(slot).holdsPiece()) return false;
+    }
+    return true;
+}
+
+void require(bool holds, const std::string& otherwise) {
+    if (!holds) throw std::runtime_error(otherwise);
+}
+
+}  // namespace
+
+Ledger::Ledger(Game& game) : _game(game), _last(look()), _lastClock(game.clock.seconds) {
+    const Wallet expected = walletOnStart(_game.setup.save);
+    require(_last.wallet == expected, "the first start holds " + describe(_last.wallet - expected) +
+                                          " against its save and the newcomer's coins");
+    _game.afterFrame = [this] { afterFrame(); };
+}
+
+Ledger::~Ledger() {
+    _game.afterFrame = nullptr;
+}
+
+Ledger::Look Ledger::look() const {
+    const GameManager& game = gameManager();
+    Look now;
+    now.wallet = walletNow();
+    now.score = game.getUserScore();
+    now.panel = uiManager().getPopupUI_Type_Index();
+    if (const auto& board = game.board()) {
+        now.board = board.get();
+        now.isGameOver = board->getIsGameOver();
+        now.isResetting = board->hasAction(kBlockResetAction);
+        now.itemUseMode = board->getItemUseMode();
+        now.lesson = board->getTutoIndex();
+        now.blocks = std::ranges::count_if(board->grid(), [](int skin) { return skin != 0; });
+        for (int slot = 0; slot < rules::kSlotCount; ++slot) {
+            const TraySlot& piece = board->traySlot(slot);
+            now.pieces[slot] = piece.holdsPiece() ? piece.cells.front().sprite : nullptr;
+        }
+    }
+    for (int position = 0; game.getUserData_MapClearIndex(position) != 0; ++position) {
+        now.garden += static_cast<char>('0' + game.getUserData_MapClearIndex(position));
+    }
+    for (int skin = 0; skin < kSkinDigits; ++skin) now.skins += static_cast<char>('0' + game.GetBlockInfo_Used(skin));
+    if (const auto& missions = uiManager().getUIQuest()) {
+        for (int type = 0; type < QUEST_TYPE_COUNT; ++type) now.claims[type] = missions->claimsOf(type);
+    }
+    now.eventRewards = game.getUserEventGetRewardCount();
+    now.sawsExplained = store().getBool(keys::kSawsExplained);
+    return now;
+}
+
+void Ledger::videoWatched() {
+    const auto& board = gameManager().board();
+    const int awaited = board ? board->getItemUseMode() : ITEM_USE_NONE;
+    if (awaited == ITEM_USE_WATERCAN_AD || awaited == ITEM_USE_WATERCAN || awaited == ITEM_USE_CHANGE_AD) return;
+    if (!uiManager().getIsGardenObjectInfoUI_On()) return;
+    const double deadline = _playedSeconds + kSecondsToPay;
+    const int panel = uiManager().getPopupUI_Type_Index();
+    if (panel >= BUY_ITEM_SAW_VERTICAL && panel <= GIFT_ITEM_BLOCK_RESET) {
+        _dues.push_back({formatted("the item of a video on panel %d", panel),
+                         item((panel - BUY_ITEM_SAW_VERTICAL) % 3, 1), deadline});
+    } else if (panel == PANEL_COINS_FOR_VIDEO) {
+        _dues.push_back({"the gift balloon's coins for a video", coins(kGiftCoins), deadline});
+    }
+}
+
+void Ledger::afterFrame() {
+    // A long frame, or a stay in the background, plays no more than a short one.
+    _playedSeconds += std::clamp(_game.clock.seconds - _lastClock, 0.0, 0.1);
+    _lastClock = _game.clock.seconds;
+    const Look now = look();
+    std::vector<std::string> reasons;
+    const Wallet expected = explain(_last, now, reasons);
+    Wallet rest = now.wallet - _last.wallet - expected;
+    // What is added to a full count is cut off, and what is owed to it cannot be seen to come.
+    if (isPaid(now.wallet - _last.wallet, expected, now.wallet)) rest = {};
+    settle(rest, _last, "", reasons);
+    std::erase_if(_dues, [&](const Due& due) { return isSwallowed(due.amount, now.wallet); });
+    if (now.wallet.coins == kMostOfAnything) _wasCapped = true;
+
+    for (const Due& due : _dues) {
+        require(_playedSeconds <= due.deadline, due.what + " was never paid");
+    }
+    noteSettledBoard(now);
+    _last = now;
+}
+
+Wallet Ledger::explain(const Look& before, const Look& now, std::vector<std::string>& reasons) {
+    Wallet expected;
+    const auto expect = [&](const Wallet& change, std::string why) {
+        expected += change;
+        reasons.push_back(why + " (" + describe(change) + ")");
+    };
+    const bool sameBoard = now.board && now.board == before.board;
+    const auto& board = gameManager().board();
+
+    // A saw that is let go over blocks takes them at once; over none it does nothing and costs nothing.
+    const bool hadSaw = before.itemUseMode == ITEM_USE_SAW_VERTICAL || before.itemUseMode == ITEM_USE_SAW_HORIZONTAL;
+    // A game given up for the garden loses its blocks and puts the saw back. Its lesson step starts again, unless the
+    // game was new, but the tray always empties, which a saw never does.
+    const auto holdsPieces = [](const Look& look) {
+        return std::ranges::any_of(look.pieces, [](const auto& bud) { return bud != nullptr; });
+    };
+    const bool isGivenUp = (now.lesson == rules::TUTO_NEW_GAME && before.lesson != rules::TUTO_NEW_GAME) ||
+                           (holdsPieces(before) && !holdsPieces(now));
+    if (sameBoard && hadSaw && now.itemUseMode == ITEM_USE_NONE && now.blocks < before.blocks && !isGivenUp) {
+        expect(item(before.itemUseMode == ITEM_USE_SAW_VERTICAL ? 0 : 1, -1), "a saw cut");
+    }
+    // A block reset that is cut short, by the way home, deals no new pieces and costs nothing.
+    const bool isTrayNew = std::ranges::all_of(std::views::iota(0, rules::kSlotCount), [&](int slot) {
+        return now.pieces[slot] && now.pieces[slot] != before.pieces[slot];
+    });
+    if (sameBoard && before.isResetting && !now.isResetting && isTrayNew) expect(item(2, -1), "a block reset");
+    for (int type = 0; type < QUEST_TYPE_COUNT; ++type) {
+        for (int claimed = before.claims[type]; claimed < now.claims[type]; ++claimed) {
+            expect(coins(missionCoins(type, claimed, before.skins)), formatted("a mission claim (counter %d)", type));
+        }
+    }
+    if (now.garden != before.garden) {
+        const std::size_t position = std::ranges::mismatch(now.garden, before.garden).in1 - now.garden.begin();
+        require(now.garden.size() >= before.garden.size() && position < now.garden.size(),
+                "the garden lost progress: " + before.garden + " became " + now.garden);
+        const int price = priceAt(position);
+        // The garden's first object goes ahead with fewer coins, and is then free.
+        const bool isFree = position == 0 && before.wallet.coins < price;
+        expect(coins(isFree ? 0 : -price),
+               formatted("garden object %zu %s", position + 1, now.garden[position] == '1' ? "cleared" : "built"));
+    }
+    // A damaged record may mark the next object as cleared while its page still shows the sign, which the player
+    // then pays to clear without a change to the record.
+    const std::size_t next = before.garden.find_first_not_of('2');
+    if (_isGardenDamaged && now.garden == before.garden && next != std::string::npos && before.garden[next] == '1' &&
+        now.wallet.coins == before.wallet.coins - priceAt(next)) {
+        expect(coins(-priceAt(next)), formatted("garden object %zu cleared again", next + 1));
+    }
+    if (!before.sawsExplained && now.sawsExplained) {
+        Wallet saws = item(0, kSawsOfTheLesson);
+        saws.items[1] = kSawsOfTheLesson;
+        expect(saws, "the saws of the lesson");
+    }
+
+    // A board made on a record where nothing fits is over from its first frame.
+    const bool endsNow = now.board && now.isGameOver && !(sameBoard && before.isGameOver);
+    if (endsNow) {
+        require(!anyPieceFits(*board),
+                formatted("the game ended with %d points while a tray piece still fitted", now.score));
+    }
+    // The last move's points may come after the end.
+    if (endsNow) {
+        _restartedSinceEnd = _wasCapped = false;
+        _unpaidGame = now.score;
+    } else if (sameBoard && now.isGameOver && _unpaidGame) {
+        _unpaidGame = now.score;
+    }
+    if (sameBoard && before.isGameOver && !now.isGameOver) _unpaidGame.reset();
+    if (_unpaidGame && sameBoard && !now.isGameOver && now.score > before.score) {
+        require(before.score == *_unpaidGame || coinsOfAGame(*_unpaidGame) == 0 || _wasCapped,
+                formatted("the coins of a game that ended with %d points were never paid%s, and a new one is scoring",
+                          *_unpaidGame, _restartedSinceEnd ? " (the game was killed before they came)" : ""));
+        // The unfinished game was taken up again, and goes on.
+        _unpaidGame.reset();
+    }
+    return expected;
+}
+
+void Ledger::settle(Wallet rest, const Look& before, const std::string& when, const std::vector<std::string>& reasons) {
+    if (rest == Wallet{}) return;
+    const Wallet now = walletNow();
+    const int panelItem = before.panel - BUY_ITEM_SAW_VERTICAL;
+    if (panelItem >= 0 && panelItem < 3) {
+        Wallet purchase = item(panelItem, 1);
+        purchase.coins = -kItemPrice;
+        if (isPaid(rest, purchase, now)) return;
+    }
+    const int eventRewards = gameManager().getUserEventGetRewardCount();
+    if (before.eventRewards < eventRewards || eventRewards == kMostOfAnything) {
+        for (int saws = 1; saws <= kMostSawsOfAnEventGift; ++saws) {
+            Wallet gift = item(0, saws);
+            gift.items[1] = saws;
+            if (isPaid(rest, gift, now)) return;
+        }
+    }
+    for (auto due = _dues.begin(); due != _dues.end(); ++due) {
+        if (isPaid(rest, due->amount, now)) {
+            _dues.erase(due);
+            return;
+        }
+    }
+    if (_unpaidGame && isPaid(rest, coins(coinsOfAGame(*_unpaidGame)), now)) {
+        _unpaidGame.reset();
+        return;
+    }
+
+    std::string message = "the wallet changed by " + describe(rest) + " beyond what was seen";
+    if (!when.empty()) message += " " + when;
+    for (const std::string& reason : reasons) message += "; seen: " + reason;
+    if (rest.coins > 0 && rest.coins == coinsOfAGame(before.score) && before.board) {
+        message += formatted("; that is the coins of a game of %d points, paid again", before.score);
+    }
+    throw std::runtime_error(message);
+}
+
+void Ledger::noteSettledBoard(const Look& now) {
+    const auto& board = gameManager().board();
+    if (!board) return;
+    if (now.isGameOver) _maySeeClearedRecord = true;
+    // A saw may cut while a block reset deals, and keeps its cut with the tray that was there before.
+    if (now.isResetting && _settled && !now.isGameOver && !board->getbActionPlay()) {
+        _settled->grid = board->grid();
+        _settled->score = now.score;
+    }
+    if (now.isGameOver || board->getbActionPlay() || now.isResetting || board->getTutoIndex() < TUTO_LESSONS_END) {
+        return;
+    }
+    // A new game, or one left for the garden, has no pieces until it is dealt. One whose last piece was just put
+    // down is kept with an empty tray, and deals again when it is taken up.
+    const bool isTrayEmptied = isTrayEmpty(*board);
+    if (isTrayEmptied && now.score == 0) return;
+    if (!isTrayEmptied && now.itemUseMode == ITEM_USE_NONE && !anyPieceFits(*board) &&
+        !(board->getIsChangeMode() && anyTurnFits(*board))) {
+        throw std::runtime_error("the game goes on though no tray piece fits");
+    }
+    _settled = gameOnBoard(*board);
+    _maySeeClearedRecord = false;
+}
+
+void Ledger::checkCommitted() const {
+    const GameManager& game = gameManager();
+    const Look now = look();
+    const auto compare = [&](int played, const std::string& key) {
+        // The game reads a negative count as none.
+        const int kept = std::max(0, _game.savedInt(key));
+        require(kept == played, formatted("the save keeps %d under %s, but %d was played", kept, key.c_str(), played));
+    };
+    compare(now.wallet.coins, "UserCoins1");
+    for (int index = 0; index < 3; ++index) compare(now.wallet.items[index], formatted("UserItemType%d", index + 1));
+    // A lesson's best is not kept.
+    if (!game.board() || game.board()->getTutoIndex() >= TUTO_LESSONS_END) {
+        compare(game.getUserBestScore(), "UserBestScore");
+    }
+    const std::string garden = _game.savedString("UserSaveMapData");
+    // What a damaged value reads as in play is the garden's own business.
+    const bool isGardenReadable = garden.find_first_not_of("12") == std::string::npos;
+    require(!isGardenReadable || garden == now.garden,
+            "the save keeps the garden as " + garden + ", but it stands at " + now.garden);
+    require(_game.savedString("UserSaveBlockData1").substr(0, kSkinDigits) == now.skins,
+            "the save keeps other block skins than the game holds");
+    if (const auto& missions = uiManager().getUIQuest()) {
+        for (int type = 0; type < QUEST_TYPE_COUNT; ++type) {
+            // The garden's counter is worked out from the garden, not kept.
+            if (type == QUEST_TYPE_MAP_CLEAR) continue;
+            compare(missions->countOf(type), formatted("QuestCount1_Type_%d", type));
+            compare(missions->claimsOf(type), formatted("QuestClearCount1_Type_%d", type));
+        }
+    }
+
+    if (!_settled) return;
+    const std::string boardText = _game.savedString(keys::kSavedBoard);
+    const std::string infoText = _game.savedString(keys::kSavedBoardInfo);
+    // A new game is not kept before its first points: until then a kill takes up the record that was kept.
+    if (_settled->score == 0) return;
+    // A game over clears the record.
+    if (_maySeeClearedRecord && boardText.empty() && infoText == rules::SavedGame{}.infoText()) return;
+    const auto kept = rules::SavedGame::read(boardText, infoText, kBlockSkinCount);
+    // A deal is kept with the next move.
+    const bool isDealPending = std::ranges::all_of(kept.tray, [](int slot) { return slot == rules::SLOT_USED; });
+    const bool isDealtAtStart = infoText == _damagedInfo;
+    const auto isSameSlot = [isDealtAtStart](int keptSlot, int playedSlot) {
+        if (isDealtAtStart && keptSlot == rules::SLOT_DEAL_NEW) return rules::isShape(playedSlot);
+        return isSamePieceTurned(keptSlot, playedSlot);
+    };
+    const bool isSameTray = isDealPending || std::ranges::equal(kept.tray, _settled->tray, isSameSlot);
+    require(kept.grid == _settled->grid && kept.score == _settled->score && isSameTray,
+            formatted("the save keeps a game of %d points, but the board last rested with %d", kept.score,
+                      _settled->score) +
+                (kept.grid == _settled->grid ? "" : " and other blocks") +
+                (isSameTray ? ""
+                            : formatted(" and another tray (%d %d %d, not %d %d %d)", kept.tray[0], kept.tray[1],
+                                        kept.tray[2], _settled->tray[0], _settled->tray[1], _settled->tray[2])));
+}
+
+void Ledger::restart(const std::set<std::string>& damagedKeys) {
+    if (damagedKeys.empty()) checkCommitted();
+    const StoredValues committed = _game.save.values;
+    _game.afterFrame = nullptr;
+    _game.restart();
+    _game.afterFrame = [this] { afterFrame(); };
+    _lastClock = _game.clock.seconds;
+    _restartedSinceEnd = true;
+    const Look before = _last;
+    _last = look();
+
+    MemoryStore copy;
+    copy.values = committed;
+    const Store saved(copy);
+    // The game over and the way to rest that the record was checked against are gone with the damage.
+    if (!damagedKeys.empty()) _settled.reset();
+    if (damagedKeys.contains("UserSaveMapData")) _isGardenDamaged = true;
+    if (damagedKeys.contains(keys::kSavedBoardInfo)) _damagedInfo = saved.getString(keys::kSavedBoardInfo);
+
+    // What a killed run owed comes with the start, as much as the save says; unless damaged, that is what was due.
+    // The game believes no more than one game, or one gift box, could bring.
+    const int owedForGame =
+        std::min(countIn(saved, keys::kUnpaidGameCoins), coinsOfAGame(std::numeric_limits<int>::max()));
+    const bool isGameKnown = !_unpaidGame || _wasCapped || damagedKeys.contains(keys::kUnpaidGameCoins);
+    require(isGameKnown || owedForGame == 0 || owedForGame == coinsOfAGame(*_unpaidGame),
+            formatted("the save owes %d coins for a game of %d points, which earned %d", owedForGame,
+                      _unpaidGame.value_or(0), coinsOfAGame(_unpaidGame.value_or(0))));
+    require(_unpaidGame || damagedKeys.contains(keys::kUnpaidGameCoins) || owedForGame == 0,
+            formatted("the save owes %d coins for a game that was paid or never ended", owedForGame));
+    // A record that was kept takes the ended game up again, as it stood before its last move.
+    const bool isTakenUp = !saved.getString(keys::kSavedBoard).empty() || damagedKeys.contains(keys::kSavedBoard);
+    if (owedForGame > 0 || isTakenUp || damagedKeys.contains(keys::kUnpaidGameCoins)) _unpaidGame.reset();
+
+    const int owedForGifts = std::min(countIn(saved, keys::kUnpaidGiftCoins), kGiftCoins);
+    const auto isGift = [](const Due& due) { return due.amount == coins(kGiftCoins); };
+    if (damagedKeys.contains(keys::kUnpaidGiftCoins)) {
+        std::erase_if(_dues, isGift);
+    } else {
+        const auto gifts = std::ranges::count_if(_dues, isGift);
+        require(owedForGifts % kGiftCoins == 0 && owedForGifts / kGiftCoins <= gifts,
+                formatted("the save owes %d coins for gifts, but %td were on their way", owedForGifts, gifts));
+        for (int paid = owedForGifts / kGiftCoins; paid > 0; --paid) _dues.erase(std::ranges::find_if(_dues, isGift));
+    }
+
+    Wallet expected = walletOnStart(committed);
+    expected.coins = saturatingAdd(saturatingAdd(expected.coins, owedForGame), owedForGifts);
+    settle(_last.wallet - expected, before, "at the start", {});
+    // A record on which nothing fits ends at once.
+    if (_last.board && _last.isGameOver) _unpaidGame = _last.score;
+}
+
+}  // namespace soak

@@ -1,0 +1,94 @@
+#pragma once
+
+// The soak's books: every coin and item that comes or goes is explained by something that the soak saw happen, and
+// what a restart finds in the save is what was played before it. Each check throws a `std::runtime_error`.
+
+#include <array>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board/rules/SavedGame.h"
+#include "rig/Game.h"
+
+namespace soak {
+
+/// The coins and the three item counts.
+struct Wallet {
+    int coins = 0;
+    std::array<int, 3> items{};
+
+    friend bool operator==(const Wallet&, const Wallet&) = default;
+};
+
+class Ledger {
+public:
+    /// Watches every frame of the game from now on, which has just started on its save.
+    explicit Ledger(rig::Game& game);
+    ~Ledger();
+    Ledger(const Ledger&) = delete;
+    Ledger& operator=(const Ledger&) = delete;
+
+    /// The host is about to report a video watched to its end.
+    void videoWatched();
+    /// Before a kill: what was committed must be what was played.
+    void checkCommitted() const;
+    /// Kills the game and starts it again on what it had committed, whose values under `damagedKeys` were damaged
+    /// since the last check. The start must make of them what the game makes of such a value.
+    void restart(const std::set<std::string>& damagedKeys);
+
+private:
+    /// What a frame is compared with the one before it by.
+    struct Look {
+        Wallet wallet;
+        const void* board = nullptr;
+        bool isGameOver = false;
+        bool isResetting = false;
+        int itemUseMode = 0;
+        long blocks = 0;
+        int lesson = 0;
+        std::array<engine::Ref<engine::Sprite>, 3> pieces{};  ///< The first bud of each tray piece, kept alive.
+        int score = 0;
+        int panel = 0;
+        std::string garden;
+        std::string skins;
+        std::array<int, petaloom::QUEST_TYPE_COUNT> claims{};
+        int eventRewards = 0;
+        bool sawsExplained = false;
+    };
+    /// A payment that is due and may come a little later.
+    struct Due {
+        std::string what;
+        Wallet amount;
+        double deadline;  ///< In seconds played.
+    };
+
+    Look look() const;
+    void afterFrame();
+    /// The changes that the frame explains at once, from what it saw happen.
+    Wallet explain(const Look& before, const Look& now, std::vector<std::string>& reasons);
+    void settle(Wallet rest, const Look& before, const std::string& when, const std::vector<std::string>& reasons);
+    void noteSettledBoard(const Look& now);
+
+    rig::Game& _game;
+    Look _last;
+    double _lastClock = 0;
+    double _playedSeconds = 0;
+    std::vector<Due> _dues;
+    /// The score of a game that has ended and whose coins are not paid yet.
+    std::optional<int> _unpaidGame;
+    /// The game as it stood when the board last came to rest, and whether a game over has since cleared its record.
+    std::optional<petaloom::rules::SavedGame> _settled;
+    bool _maySeeClearedRecord = false;
+    /// The damaged record that the game was last started on. Its unreadable slots are dealt anew at every start,
+    /// until a move keeps what was dealt.
+    std::optional<std::string> _damagedInfo;
+    bool _restartedSinceEnd = false;
+    /// The coins stood at the largest int since the game ended, and may have swallowed its coins.
+    bool _wasCapped = false;
+    /// The garden's record was damaged once, and may hold marks beyond the next object.
+    bool _isGardenDamaged = false;
+};
+
+}  // namespace soak
