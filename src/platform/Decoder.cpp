@@ -60,32 +60,6 @@ void Decoder::wait(const Ref<Job>& job) {
     _changed.wait(lock, [&] { return job->done; });
 }
 
-void Decoder::stream(const Ref<Job>& job, std::size_t& taken, const std::function<void(Image&)>& take) {
-    std::unique_lock lock(_mutex);
-    if (const auto queued = std::ranges::find(_queue, job); queued != _queue.end()) {
-        _queue.erase(queued);
-        lock.unlock();
-        // No other thread looks at the job until it is done.
-        run(*job, [&](Image&& piece) {
-            take(job->strips.emplace_back(std::move(piece)));
-            ++taken;
-        });
-        lock.lock();
-        finish(*job);
-        return;
-    }
-    while (true) {
-        _changed.wait(lock, [&] { return job->done || taken < job->strips.size(); });
-        if (taken >= job->strips.size()) return;
-        Image piece = std::move(job->strips[taken]);
-        job->strips[taken] = {};
-        lock.unlock();
-        take(piece);
-        lock.lock();
-        ++taken;
-    }
-}
-
 void Decoder::finish(Job& job) {
     if (!job.decoded) job.strips = {};
     job.done = true;

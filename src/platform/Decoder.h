@@ -40,9 +40,6 @@ public:
     engine::Ref<Job> decode(engine::Renderer::Reread read, bool check, bool soon);
     /// Until the job is done. One that no worker has started is run on the calling thread.
     void wait(const engine::Ref<Job>& job);
-    /// Until the job is done, handing each piece of rows from the `taken`th on to `take` as soon as it is decoded, so
-    /// that few of them wait on the heap. One that no worker has started is run on the calling thread.
-    void stream(const engine::Ref<Job>& job, std::size_t& taken, const std::function<void(engine::Image&)>& take);
     bool isDone(const Job& job);
     /// Moves a job that waits to the front.
     void hurry(const engine::Ref<Job>& job);

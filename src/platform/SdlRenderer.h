@@ -33,7 +33,8 @@ public:
     void draw(const engine::DrawList& list) override;
 
     /// What the last `draw` handed to SDL, in order: its first `intoCanvas` batches went into the canvas, and the
-    /// rest to the screen. Drawn all to the screen, it shows the same.
+    /// rest to the screen. Drawn all to the screen, it shows the same. Its texture coordinates are across what each
+    /// texture holds.
     const engine::DrawList& drawn() const { return _drawn; }
     std::size_t intoCanvas() const { return _intoCanvas; }
 

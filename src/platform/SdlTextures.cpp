@@ -13,33 +13,52 @@ namespace platform {
 
 using namespace engine;
 
-/// Pixels come and go while the picture stays the same, hence `mutable`.
+/// Pixels come and go while the picture stays the same, hence `mutable`. A picture from a file keeps on the GPU only
+/// the part of it that shows, which a worker finds while it decodes.
 struct SdlTexture final : Texture {
     explicit SdlTexture(Size pixels, Decoder* decoder = nullptr)
         : Texture(pixels),
           width(static_cast<int>(pixels.width)),
           height(static_cast<int>(pixels.height)),
-          decoder(decoder) {}
+          decoder(decoder),
+          held{0, 0, width, height} {}
     // A worker must not go on reading the file for a texture that is gone.
     ~SdlTexture() override {
         if (job) decoder->forget(job);
     }
 
-    std::size_t bytes() const { return std::size_t{4} * width * height; }
-    bool isResident() const { return handle || filling; }
+    /// What the whole picture takes while it is decoded and handed over.
+    std::size_t decodedBytes() const { return std::size_t{4} * width * height; }
+    /// What its texture takes, or would.
+    std::size_t bytes() const { return std::size_t{4} * held.width() * held.height(); }
+    bool isResident() const { return handle || filling || blank; }
+    bool wantsPixels() const { return !handle && !blank && reread; }
 
-    bool allocate(SDL_Renderer* renderer) const {
-        filling.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    /// The texture for the pixels that `held` names, taken from those of the whole picture.
+    bool allocate(SDL_Renderer* renderer, const PixelBox& box) const {
+        held = box;
+        filling.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, held.width(), held.height()));
         filledRows = 0;
+        opaque = held == PixelBox{0, 0, width, height};
         return filling && SDL_SetTextureScaleMode(filling.get(), SDL_ScaleModeLinear) == 0;
     }
 
+    /// Takes the next rows of the whole picture, and keeps those of them that are held.
     void fill(const Image& rows) const {
-        const SDL_Rect area{0, filledRows, rows.width, rows.height};
-        SDL_UpdateTexture(filling.get(), &area, rows.pixels.data(), 4 * rows.width);
+        const int top = std::max(filledRows, held.top);
+        const int bottom = std::min(filledRows + rows.height, held.bottom);
+        if (top < bottom) {
+            const std::size_t rowBytes = std::size_t{4} * rows.width;
+            const std::uint8_t* first = rows.pixels.data() + rowBytes * (top - filledRows) + std::size_t{4} * held.left;
+            const SDL_Rect area{0, top - held.top, held.width(), bottom - top};
+            SDL_UpdateTexture(filling.get(), &area, first, static_cast<int>(rowBytes));
+            for (int row = 0; opaque && row < bottom - top; ++row) {
+                const std::uint8_t* pixel = first + rowBytes * row;
+                for (int x = 0; opaque && x < held.width(); ++x, pixel += 4) opaque = pixel[3] == 255;
+            }
+        }
         filledRows += rows.height;
-        for (std::size_t alpha = 3; opaque && alpha < rows.pixels.size(); alpha += 4)
-            opaque = rows.pixels[alpha] == 255;
     }
 
     void finishFilling() const {
@@ -55,10 +74,15 @@ struct SdlTexture final : Texture {
     mutable Handle<SDL_Texture, SDL_DestroyTexture> handle;
     /// Pixels that reach the texture over several frames; it is drawn only once they are all there.
     mutable Handle<SDL_Texture, SDL_DestroyTexture> filling;
+    /// The rows of the whole picture handed over so far.
     mutable int filledRows = 0;
     mutable std::size_t stripsTaken = 0;
     mutable std::uint64_t lastFrame = 0;
     mutable bool opaque = true;
+    /// A picture with nothing on it, which needs no texture.
+    mutable bool blank = false;
+    /// The part of the whole picture that the texture holds.
+    mutable PixelBox held;
     mutable Coverage coverage;
 };
 
@@ -109,14 +133,14 @@ Ref<Texture> SdlTextures::open(const std::string& path, std::string_view png, Re
     // Its pixels reach the texture once it is drawn, or bit by bit while others are.
     texture->job = std::move(early);
     texture->lastFrame = _frame;
-    if (texture->job) _bytesOnTheWay += texture->bytes();
+    if (texture->job) _bytesOnTheWay += texture->decodedBytes();
     _fromFiles.push_back(texture);
     return texture;
 }
 
 Ref<Texture> SdlTextures::create(const Image& image) {
     auto texture = make<SdlTexture>(Size{image.width, image.height});
-    if (!texture->allocate(_renderer)) return nullptr;
+    if (!texture->allocate(_renderer, {0, 0, image.width, image.height})) return nullptr;
     texture->fill(image);
     texture->finishFilling();
     CoverageScan scan(image.width, image.height);
@@ -141,7 +165,7 @@ void SdlTextures::decodeAhead(const Texture& picture) {
     if (!texture.reread) return;
     // About to be shown, so not to be given up before pictures that have not been shown for a while.
     texture.lastFrame = std::max(texture.lastFrame, _frame);
-    if (texture.isResident() || texture.job || !hasRoomOnTheWay(texture.bytes())) return;
+    if (texture.isResident() || texture.job || !hasRoomOnTheWay(texture.decodedBytes())) return;
     if (makeRoomAhead(texture.bytes())) request(texture, false);
 }
 
@@ -151,16 +175,16 @@ void SdlTextures::prepare(const DrawList& list) {
     std::erase_if(_fromFiles, [](const auto& texture) { return texture.expired(); });
     _bytesOnTheWay = 0;
     for (const auto& entry : _fromFiles) {
-        if (const auto texture = entry.lock(); texture->job) _bytesOnTheWay += texture->bytes();
+        if (const auto texture = entry.lock(); texture->job) _bytesOnTheWay += texture->decodedBytes();
     }
 
     std::vector<const SdlTexture*> shown;
     bool hidden = false;
     for (const auto& batch : list.batches | std::views::reverse) {
         const SdlTexture& texture = own(*batch.texture);
-        if (!texture.handle && texture.reread) {
+        if (texture.wantsPixels()) {
             if (hidden) {
-                if (texture.job || hasRoomOnTheWay(texture.bytes())) request(texture, false);
+                if (texture.job || hasRoomOnTheWay(texture.decodedBytes())) request(texture, false);
             } else if (coversTheScreen(list, batch)) {
                 // Only its pixels tell whether a picture over the whole screen hides the rest.
                 request(texture, true);
@@ -174,13 +198,14 @@ void SdlTextures::prepare(const DrawList& list) {
     // The workers decode what is shown together, but only a few pictures ahead of the one that is being handed over.
     std::size_t asked = 0, askedBytes = 0;
     for (const SdlTexture* texture : shown) {
-        for (; asked < shown.size() && (askedBytes == 0 || askedBytes + shown[asked]->bytes() <= kMostBytesOnTheWay);
+        for (; asked < shown.size() &&
+               (askedBytes == 0 || askedBytes + shown[asked]->decodedBytes() <= kMostBytesOnTheWay);
              ++asked) {
             request(*shown[asked], true);
-            askedBytes += shown[asked]->bytes();
+            askedBytes += shown[asked]->decodedBytes();
         }
         take(*texture, kAllBytes);
-        askedBytes -= texture->bytes();
+        askedBytes -= texture->decodedBytes();
     }
     // Starting up waits for the first frame alone.
     if (_frame > 1) takeFinished();
@@ -193,7 +218,7 @@ bool SdlTextures::hasRoomOnTheWay(std::size_t bytes) const {
 void SdlTextures::request(const SdlTexture& texture, bool soon) {
     if (!texture.job) {
         texture.job = _decoder.decode(texture.reread, false, soon);
-        _bytesOnTheWay += texture.bytes();
+        _bytesOnTheWay += texture.decodedBytes();
     } else if (soon) {
         _decoder.hurry(texture.job);
     }
@@ -202,35 +227,38 @@ void SdlTextures::request(const SdlTexture& texture, bool soon) {
 std::size_t SdlTextures::take(const SdlTexture& texture, std::size_t mostBytes) {
     if (!texture.job) return 0;
     Decoder::Job& job = *texture.job;
-    const bool waits = mostBytes == kAllBytes;
-    // One that is waited for reaches the texture strip by strip while it is being decoded, so that the whole
-    // picture is never on the heap as well.
-    if ((waits || job.decoded) && !texture.filling) {
-        // What is still on its way takes memory too, this picture's among it.
-        makeRoom(std::max(texture.bytes(), _bytesOnTheWay));
-        if (!texture.allocate(_renderer)) {
-            _decoder.wait(texture.job);
-            job.decoded = false;
-        }
-    }
-    std::size_t taken = 0;
-    if (waits && texture.filling) {
-        _decoder.stream(texture.job, texture.stripsTaken, [&](Image& strip) {
-            texture.fill(strip);
-            taken += strip.pixels.size();
-            strip = {};
-        });
-    }
+    // Only the whole picture tells which part of it to keep.
+    if (mostBytes == kAllBytes) _decoder.wait(texture.job);
+    const auto finish = [&] {
+        texture.stripsTaken = 0;
+        texture.job = nullptr;
+        _bytesOnTheWay -= std::min(_bytesOnTheWay, texture.decodedBytes());
+    };
     if (!job.decoded) {
         logLine("A picture of %d x %d pixels cannot be decoded", texture.width, texture.height);
         texture.handle = nullptr;
         texture.filling = nullptr;
         texture.reread = nullptr;
-        texture.job = nullptr;
-        texture.stripsTaken = 0;
-        _bytesOnTheWay -= std::min(_bytesOnTheWay, texture.bytes());
+        finish();
         return 0;
     }
+    if (!texture.filling) {
+        // Its coverage comes with its texture, so that it is never drawn without knowing what shows of it.
+        texture.coverage = job.coverage;
+        texture.blank = job.coverage.held.isEmpty();
+        if (texture.blank) {
+            texture.held = {};
+            finish();
+            return 0;
+        }
+        // What is still on its way takes memory too, this picture's among it.
+        makeRoom(std::max(std::size_t{4} * job.coverage.held.width() * job.coverage.held.height(), _bytesOnTheWay));
+        if (!texture.allocate(_renderer, job.coverage.held)) {
+            job.decoded = false;
+            return take(texture, mostBytes);
+        }
+    }
+    std::size_t taken = 0;
     for (; texture.stripsTaken < job.strips.size() && taken < mostBytes; ++texture.stripsTaken) {
         Image& strip = job.strips[texture.stripsTaken];
         texture.fill(strip);
@@ -238,12 +266,8 @@ std::size_t SdlTextures::take(const SdlTexture& texture, std::size_t mostBytes) 
         strip = {};
     }
     if (texture.stripsTaken == job.strips.size()) {
-        // Its coverage comes with its last pixels, so that it is never drawn without knowing what shows of it.
-        texture.coverage = job.coverage;
         texture.finishFilling();
-        texture.stripsTaken = 0;
-        texture.job = nullptr;
-        _bytesOnTheWay -= std::min(_bytesOnTheWay, texture.bytes());
+        finish();
     }
     return taken;
 }
@@ -313,6 +337,14 @@ SDL_Texture* sdlTexture(const Texture& texture) {
 
 const Coverage& coverageOf(const Texture& texture) {
     return own(texture).coverage;
+}
+
+UvMap uvMapOf(const Texture& picture) {
+    const SdlTexture& texture = own(picture);
+    const PixelBox& held = texture.held;
+    if (held == PixelBox{0, 0, texture.width, texture.height} || held.isEmpty()) return {};
+    const auto across = static_cast<float>(held.width()), down = static_cast<float>(held.height());
+    return {{texture.width / across, texture.height / down}, {-held.left / across, -held.top / down}};
 }
 
 SDL_BlendMode sdlBlendMode(const DrawList& list, const DrawList::Batch& batch) {

@@ -15,7 +15,8 @@ struct SdlTexture;
 
 /// Makes a renderer's textures and keeps their memory in bounds. One that comes from a file has no pixels until it is
 /// first drawn or asked for ahead, and gives them up again when there are too many and it is the one that was drawn
-/// longest ago. Files are decoded on the decoder's workers; their pixels reach the textures on the frame thread.
+/// longest ago. Files are decoded on the decoder's workers; their pixels reach the textures on the frame thread. Its
+/// texture holds only the part of the picture that shows, and a picture that shows nothing has none.
 class SdlTextures {
 public:
     SdlTextures(SDL_Renderer* renderer, std::size_t budgetBytes, Decoder& decoder);
@@ -63,6 +64,15 @@ std::span<const engine::DrawList::Batch> visibleBatches(const engine::DrawList& 
 SDL_Texture* sdlTexture(const engine::Texture& texture);
 /// Empty boxes for a picture that has not been decoded.
 const Coverage& coverageOf(const engine::Texture& texture);
+/// Takes texture coordinates across the whole picture to those of its texture, which may hold only part of it.
+struct UvMap {
+    engine::Vec2 scale{1, 1};
+    engine::Vec2 offset;
+
+    engine::Vec2 operator()(engine::Vec2 uv) const { return {uv.x * scale.x + offset.x, uv.y * scale.y + offset.y}; }
+    bool isIdentity() const { return scale == engine::Vec2{1, 1} && offset == engine::Vec2{}; }
+};
+UvMap uvMapOf(const engine::Texture& texture);
 SDL_BlendMode sdlBlendMode(const engine::DrawList& list, const engine::DrawList::Batch& batch);
 
 }  // namespace platform

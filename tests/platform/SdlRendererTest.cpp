@@ -65,7 +65,8 @@ protected:
         director().render();
         return window.renderer().readPixels();
     }
-    /// The frame that the last one drew, as the scene's own draw list would look handed straight to SDL.
+    /// The frame that the last one drew, as the scene's own draw list would look handed straight to SDL, with
+    /// every picture from a file whole on the GPU.
     Image plainFrame() {
         const DrawList& list = director().buildDrawList();
         SDL_Renderer* sdl = window.renderer().sdl();
@@ -74,7 +75,8 @@ protected:
         SDL_RenderSetScale(sdl, 2, 2);
         SDL_RenderClear(sdl);
         for (const auto& batch : platform::visibleBatches(list)) {
-            SDL_Texture* texture = platform::sdlTexture(*batch.texture);
+            const auto found = _whole.find(batch.texture);
+            SDL_Texture* texture = platform::sdlTexture(found == _whole.end() ? *batch.texture : *found->second);
             SDL_SetTextureBlendMode(texture, platform::sdlBlendMode(list, batch));
             const Vertex& first = list.vertices[batch.firstVertex];
             SDL_RenderGeometryRaw(sdl, texture, &first.position.x, sizeof(Vertex),
@@ -83,6 +85,16 @@ protected:
                                   sizeof(int));
         }
         return window.renderer().readPixels();
+    }
+    /// A picture file of these pixels, which `plainFrame` shows from a texture of the whole picture.
+    void addPicture(const std::string& name, const std::vector<Color>& pixels, int width) {
+        engine.files.patches[name] = pngOfWidth(pixels, width);
+        Image whole{width, static_cast<int>(pixels.size()) / width, {}};
+        for (const Color& pixel : pixels) {
+            const auto times = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+            whole.pixels.insert(whole.pixels.end(), {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a});
+        }
+        if (const auto texture = assets().texture(name)) _whole[texture.get()] = window.renderer().createTexture(whole);
     }
     /// A picture that shows a solid inside with a soft edge, amid wide transparent margins.
     Ref<Sprite> leaf(Vec2 position) {
@@ -98,12 +110,15 @@ protected:
             }
         }
         const std::string name = formatted("leaf%zu.png", engine.files.patches.size());
-        engine.files.patches[name] = pngOfWidth(pixels, 40);
+        addPicture(name, pixels, 40);
         return director().getScene()->add(Sprite::create(name), position);
     }
 
     platform::Window window = offscreenWindow({100, 100});
     Headless engine;
+
+private:
+    std::map<const Texture*, Ref<Texture>> _whole;
 };
 
 TEST_F(Drawing, BlendModesAndOpacity) {
@@ -250,11 +265,34 @@ TEST_F(Drawing, PicturesCutToWhatShowsLookAsTheyDidWhole) {
     leaf({30, 15})->setOpacity(200);
     leaf({15, 12})->setBlendMode(BlendMode::Add);
     leaf({45, 45});  // Half off the screen.
+    // Fans that are not quads are cut to the part of the picture that the texture holds.
+    const auto dial = director().getScene()->add(
+        ProgressTimer::create(leaf({-30, -30})->getImageName(), ProgressTimer::Type::Radial), {30, 32});
+    dial->setPercentage(70);
+    dial->setRotation(20);
+    // Shown texel for pixel, it is drawn from the nearest texel.
+    const auto upright = leaf({40.25f, 25.25f});
+    upright->setScale(0.5f);
 
     const Image cut = frame();
     const auto& drawn = window.renderer().drawn().batches;
     EXPECT_TRUE(std::ranges::any_of(drawn, &DrawList::Batch::solid)) << "no solid inside was drawn apart";
     EXPECT_EQ(differentPixels(cut, plainFrame()), 0);
+
+    // The leaf's transparent margins are left out, but for a rim of one pixel.
+    int width = 0, height = 0;
+    SDL_QueryTexture(platform::sdlTexture(*assets().texture(upright->getImageName())), nullptr, nullptr, &width,
+                     &height);
+    EXPECT_EQ(std::pair(width, height), std::pair(34, 28));
+}
+
+TEST_F(Drawing, APictureThatShowsNothingTakesNoTexture) {
+    cover({{0, 0, 255}});
+    const auto empty = cover({{0, 0, 0, 0}, {0, 0, 0, 0}});
+    empty->setBlendMode(BlendMode::Add);
+    EXPECT_THAT(pixelAt(frame(), 50, 50), IsAbout(Color{0, 0, 255}));
+    EXPECT_EQ(platform::sdlTexture(*assets().texture(empty->getImageName())), nullptr);
+    EXPECT_EQ(platform::fillOf(window.renderer().drawn()).drawn, 1);
 }
 
 TEST_F(Drawing, WhatLiesStillIsDrawnOnceAndAgainWhenItChanges) {
