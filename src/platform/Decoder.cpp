@@ -34,7 +34,7 @@ int Decoder::defaultWorkers() {
 }
 
 Ref<Decoder::Job> Decoder::decode(Renderer::Reread read, bool check, bool soon) {
-    auto job = make<Job>(Job{.read = std::move(read), .check = check, .strips = {}, .coverage = {}});
+    auto job = make<Job>(Job{.read = std::move(read), .check = check, .strips = {}, .coverage = {}, .stripsHold = {}});
     {
         const std::scoped_lock lock(_mutex);
         if (soon) {
@@ -106,11 +106,32 @@ void Decoder::dropEarly() {
     for (const auto& [path, job] : unwanted) forget(job);
 }
 
+void Decoder::trimSoon() {
+    {
+        const std::scoped_lock lock(_mutex);
+        _trimWanted = true;
+    }
+    _changed.notify_one();
+}
+
+void Decoder::giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void Decoder::work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     while (true) {
-        _changed.wait(lock, stop, [&] { return !_queue.empty(); });
+        _changed.wait(lock, stop, [&] { return !_queue.empty() || _trimWanted; });
         if (stop.stop_requested()) return;
+        if (_queue.empty()) {
+            _trimWanted = false;
+            lock.unlock();
+            giveBackFreedMemory();
+            lock.lock();
+            continue;
+        }
         const Ref<Job> job = std::move(_queue.front());
         _queue.pop_front();
         lock.unlock();
@@ -156,6 +177,33 @@ void Decoder::run(Job& job, const std::function<void(Image&&)>& keep) {
     };
     job.decoded = decodePng(png, add) && rows == height;
     job.coverage = scan.result();
+    job.stripsHold = {0, 0, width, height};
+    if (job.decoded && job.coverage.held != job.stripsHold) keepOnlyWhatShows(job);
+}
+
+void Decoder::keepOnlyWhatShows(Job& job) {
+    // A picture decoded ahead may wait a while to be handed over, and most of a sparse one is margin.
+    const PixelBox& held = job.coverage.held;
+    const std::size_t fromRowBytes = std::size_t{4} * job.stripsHold.width();
+    const std::size_t rowBytes = std::size_t{4} * held.width();
+    std::vector<Image> kept;
+    int top = 0;
+    for (Image& strip : job.strips) {
+        const int first = std::max(top, held.top), last = std::min(top + strip.height, held.bottom);
+        if (first < last) {
+            Image& piece = kept.emplace_back(Image{.width = held.width(), .height = last - first, .pixels = {}});
+            piece.pixels.reserve(rowBytes * piece.height);
+            for (int row = first; row < last; ++row) {
+                const auto from = strip.pixels.begin() +
+                                  static_cast<std::ptrdiff_t>(fromRowBytes * (row - top) + std::size_t{4} * held.left);
+                piece.pixels.insert(piece.pixels.end(), from, from + static_cast<std::ptrdiff_t>(rowBytes));
+            }
+        }
+        top += strip.height;
+        strip = {};
+    }
+    job.strips = std::move(kept);
+    job.stripsHold = held;
 }
 
 }  // namespace platform

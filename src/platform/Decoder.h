@@ -29,6 +29,8 @@ public:
         std::vector<engine::Image> strips;
         /// Found from the rows as they are decoded, so that the frame thread need not look at them again.
         Coverage coverage;
+        /// The part of the picture that the strips hold once it is done: only what shows, as `coverage.held`.
+        PixelBox stripsHold;
     };
 
     explicit Decoder(int workers = defaultWorkers());
@@ -46,6 +48,10 @@ public:
     /// Drops a job that is no longer wanted. One that a worker has started is finished first.
     void forget(const engine::Ref<Job>& job);
 
+    /// Lets a worker give the pages that freed memory leaves in the heap back to the system, once nothing waits.
+    /// Textures that come and go leave holes there that would otherwise stay resident.
+    void trimSoon();
+
     /// A picture that the first frame will want, decoded while the window is being opened.
     void decodeEarly(const std::string& path, engine::Renderer::Reread read);
     /// The job for a picture asked for by `decodeEarly`, only once; null for any other.
@@ -60,11 +66,14 @@ private:
     /// Gives each piece to `keep` once its rows are all there.
     static void run(Job& job, const std::function<void(engine::Image&&)>& keep);
     void finish(Job& job);
+    static void giveBackFreedMemory();
+    static void keepOnlyWhatShows(Job& job);
 
     std::mutex _mutex;
     std::condition_variable_any _changed;
     std::deque<engine::Ref<Job>> _queue;
     std::map<std::string, engine::Ref<Job>> _early;
+    bool _trimWanted = false;
     std::vector<std::jthread> _workers;
 };
 

@@ -14,8 +14,9 @@ using namespace engine;
 
 namespace {
 
-/// Enough for the puzzle with a window over it, or for a screenful of the finished garden.
-constexpr std::size_t kTextureBudgetBytes = 40 << 20;
+/// Enough for the puzzle with a window over it, or for a screenful of the finished garden, with only what shows of
+/// each picture kept.
+constexpr std::size_t kTextureBudgetBytes = 34 << 20;
 /// A solid inside smaller than this share of the screen is not worth the draw call it takes of its own.
 constexpr float kLeastSolidShare = 0.02f;
 /// The canvas costs a screen of pixels to show, and as much again each time it is drawn anew, so it must spare more.

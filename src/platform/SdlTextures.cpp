@@ -44,13 +44,14 @@ struct SdlTexture final : Texture {
         return filling && SDL_SetTextureScaleMode(filling.get(), SDL_ScaleModeLinear) == 0;
     }
 
-    /// Takes the next rows of the whole picture, and keeps those of them that are held.
-    void fill(const Image& rows) const {
+    /// Takes the next rows of the picture, which begin at column `left`, and keeps what of them is held.
+    void fill(const Image& rows, int left = 0) const {
         const int top = std::max(filledRows, held.top);
         const int bottom = std::min(filledRows + rows.height, held.bottom);
         if (top < bottom) {
             const std::size_t rowBytes = std::size_t{4} * rows.width;
-            const std::uint8_t* first = rows.pixels.data() + rowBytes * (top - filledRows) + std::size_t{4} * held.left;
+            const std::uint8_t* first =
+                rows.pixels.data() + rowBytes * (top - filledRows) + std::size_t{4} * (held.left - left);
             const SDL_Rect area{0, top - held.top, held.width(), bottom - top};
             SDL_UpdateTexture(filling.get(), &area, first, static_cast<int>(rowBytes));
             for (int row = 0; opaque && row < bottom - top; ++row) {
@@ -81,6 +82,8 @@ struct SdlTexture final : Texture {
     mutable bool opaque = true;
     /// A picture with nothing on it, which needs no texture.
     mutable bool blank = false;
+    /// Decoded ahead without room for its texture, so handed over only once it is shown.
+    mutable bool heldBack = false;
     /// The part of the whole picture that the texture holds.
     mutable PixelBox held;
     mutable Coverage coverage;
@@ -115,9 +118,10 @@ bool hidesTheScreen(const DrawList& list, const DrawList::Batch& batch) {
 SdlTextures::SdlTextures(SDL_Renderer* renderer, std::size_t budgetBytes, Decoder& decoder)
     : _renderer(renderer), _budgetBytes(budgetBytes), _decoder(decoder) {
 #ifdef __GLIBC__
-    // A software rasteriser keeps its textures on the heap, where those that go would leave holes that stay resident.
-    // What it takes and frees within every frame, on the other hand, is not worth giving back.
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // A software rasteriser keeps its textures on the heap, where those that go would leave holes that stay resident,
+    // and most textures that keep only what shows of their pictures are small. What is taken and freed within every
+    // frame, on the other hand, is not worth giving back.
+    mallopt(M_MMAP_THRESHOLD, 16 << 10);
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
 #endif
 }
@@ -165,8 +169,16 @@ void SdlTextures::decodeAhead(const Texture& picture) {
     if (!texture.reread) return;
     // About to be shown, so not to be given up before pictures that have not been shown for a while.
     texture.lastFrame = std::max(texture.lastFrame, _frame);
+    // Its pixels, already counted on their way, may take room that has come free since.
+    if (texture.heldBack && makeRoomAhead(0)) texture.heldBack = false;
     if (texture.isResident() || texture.job || !hasRoomOnTheWay(texture.decodedBytes())) return;
-    if (makeRoomAhead(texture.bytes())) request(texture, false);
+    // Without room for its texture yet, it is decoded all the same, and waits with the pixels on their way until it
+    // is shown, so that the frame that first shows it need not wait for a worker.
+    const bool heldBack = !makeRoomAhead(texture.bytes());
+    if (heldBack && _bytesHeldBack + texture.decodedBytes() > kMostBytesHeldBack) return;
+    request(texture, false);
+    texture.heldBack = heldBack;
+    if (heldBack) _bytesHeldBack += texture.decodedBytes();
 }
 
 void SdlTextures::prepare(const DrawList& list) {
@@ -174,8 +186,20 @@ void SdlTextures::prepare(const DrawList& list) {
     for (const auto& batch : list.batches) own(*batch.texture).lastFrame = _frame;
     std::erase_if(_fromFiles, [](const auto& texture) { return texture.expired(); });
     _bytesOnTheWay = 0;
+    _bytesHeldBack = 0;
     for (const auto& entry : _fromFiles) {
-        if (const auto texture = entry.lock(); texture->job) _bytesOnTheWay += texture->decodedBytes();
+        const auto texture = entry.lock();
+        // Pixels held back for a picture that is no longer wanted ahead make way for others, once a worker is done
+        // with them.
+        if (texture->job && texture->heldBack && texture->lastFrame + kHeldBackFrames < _frame &&
+            _decoder.isDone(*texture->job)) {
+            _decoder.forget(texture->job);
+            texture->job = nullptr;
+            texture->heldBack = false;
+            _freed = true;
+        }
+        if (texture->job) _bytesOnTheWay += texture->decodedBytes();
+        if (texture->job && texture->heldBack) _bytesHeldBack += texture->decodedBytes();
     }
 
     std::vector<const SdlTexture*> shown;
@@ -209,6 +233,13 @@ void SdlTextures::prepare(const DrawList& list) {
     }
     // Starting up waits for the first frame alone.
     if (_frame > 1) takeFinished();
+    // Once a second at most, since it takes the heap's lock for a while.
+    constexpr std::uint64_t kFramesBetweenTrims = 60;
+    if (_freed && _frame >= _lastTrim + kFramesBetweenTrims) {
+        _decoder.trimSoon();
+        _freed = false;
+        _lastTrim = _frame;
+    }
 }
 
 bool SdlTextures::hasRoomOnTheWay(std::size_t bytes) const {
@@ -230,6 +261,7 @@ std::size_t SdlTextures::take(const SdlTexture& texture, std::size_t mostBytes) 
     // Only the whole picture tells which part of it to keep.
     if (mostBytes == kAllBytes) _decoder.wait(texture.job);
     const auto finish = [&] {
+        texture.heldBack = false;
         texture.stripsTaken = 0;
         texture.job = nullptr;
         _bytesOnTheWay -= std::min(_bytesOnTheWay, texture.decodedBytes());
@@ -240,6 +272,7 @@ std::size_t SdlTextures::take(const SdlTexture& texture, std::size_t mostBytes) 
         texture.filling = nullptr;
         texture.reread = nullptr;
         finish();
+        _freed = true;
         return 0;
     }
     if (!texture.filling) {
@@ -257,17 +290,19 @@ std::size_t SdlTextures::take(const SdlTexture& texture, std::size_t mostBytes) 
             job.decoded = false;
             return take(texture, mostBytes);
         }
+        texture.filledRows = job.stripsHold.top;
     }
     std::size_t taken = 0;
     for (; texture.stripsTaken < job.strips.size() && taken < mostBytes; ++texture.stripsTaken) {
         Image& strip = job.strips[texture.stripsTaken];
-        texture.fill(strip);
+        texture.fill(strip, job.stripsHold.left);
         taken += strip.pixels.size();
         strip = {};
     }
     if (texture.stripsTaken == job.strips.size()) {
         texture.finishFilling();
         finish();
+        _freed = true;
     }
     return taken;
 }
@@ -279,7 +314,7 @@ void SdlTextures::takeFinished() {
     for (const auto& entry : _fromFiles) {
         if (taken >= kBytesPerFrame) return;
         const auto texture = entry.lock();
-        if (texture && texture->job && _decoder.isDone(*texture->job)) {
+        if (texture && texture->job && !texture->heldBack && _decoder.isDone(*texture->job)) {
             taken += take(*texture, kBytesPerFrame - taken);
         }
     }
@@ -299,14 +334,16 @@ void SdlTextures::makeRoom(std::size_t bytes) {
     for (const auto& texture : residentByLastDrawn()) {
         bytes += texture->bytes();
         // One that is being filled is on its way to the screen.
-        if (bytes > _budgetBytes && texture->lastFrame != _frame && !texture->filling) texture->handle = nullptr;
+        if (bytes > _budgetBytes && texture->lastFrame != _frame && !texture->filling && texture->handle) {
+            texture->handle = nullptr;
+            _freed = true;
+        }
     }
 }
 
 bool SdlTextures::makeRoomAhead(std::size_t bytes) {
     // A picture wanted ahead may only fill part of the budget, so that what is shown next rarely waits for room, and
     // only with memory that is free or held by pictures not drawn for a while.
-    constexpr std::uint64_t kStaleFrames = 60;
     const auto isStale = [&](const SdlTexture& texture) {
         return !texture.filling && texture.lastFrame + kStaleFrames < _frame;
     };
@@ -318,7 +355,10 @@ bool SdlTextures::makeRoomAhead(std::size_t bytes) {
     const std::size_t aheadBudget = _budgetBytes / 5 * 3;
     if (kept > aheadBudget) return false;
     for (const auto& texture : resident) {
-        if (isStale(*texture) && (kept += texture->bytes()) > aheadBudget) texture->handle = nullptr;
+        if (isStale(*texture) && (kept += texture->bytes()) > aheadBudget && texture->handle) {
+            texture->handle = nullptr;
+            _freed = true;
+        }
     }
     return true;
 }

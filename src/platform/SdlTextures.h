@@ -35,6 +35,12 @@ private:
     static constexpr std::size_t kAllBytes = SIZE_MAX;
     /// Decoded pictures wait on the heap until they are handed over, so only a few may be under way at once.
     static constexpr std::size_t kMostBytesOnTheWay = 8 << 20;
+    /// Frames after which a picture that has been neither drawn nor asked for ahead counts as not wanted for now.
+    /// Of those, the pictures decoded ahead that wait for room for their textures.
+    static constexpr std::size_t kMostBytesHeldBack = 8 << 20;
+    static constexpr std::uint64_t kStaleFrames = 60;
+    /// A picture near the view is asked for again every few frames, and one held back that is not lets go.
+    static constexpr std::uint64_t kHeldBackFrames = 15;
 
     bool hasRoomOnTheWay(std::size_t bytes) const;
     void request(const SdlTexture& texture, bool soon);
@@ -54,6 +60,9 @@ private:
     std::weak_ptr<SdlTexture> _canvas;
     std::uint64_t _frame = 0;
     std::size_t _bytesOnTheWay = 0;  ///< Of the pictures being decoded or handed over.
+    std::size_t _bytesHeldBack = 0;
+    bool _freed = false;  ///< Whether pixels have gone since the heap was last trimmed.
+    std::uint64_t _lastTrim = 0;
 };
 
 // For a frame that has been prepared.

@@ -435,14 +435,15 @@ TEST_F(Drawing, APictureWantedAheadOnlyTakesTheRoomOfPicturesNotDrawnForAWhile) 
         }
     };
     draw({drawn.get(), older.get()});
-    // The part for pictures asked for ahead is full of pictures that were just drawn.
+    // The part for pictures asked for ahead is full of pictures that were just drawn, so it is decoded but waits.
     askAheadFor(10, {drawn.get()});
-    EXPECT_EQ(aheadReads, 0);
+    EXPECT_EQ(aheadReads, 1);
     EXPECT_EQ(platform::sdlTexture(*ahead), nullptr);
+    EXPECT_NE(platform::sdlTexture(*older), nullptr);
 
     // A second later the one that is not drawn any more gives way, and the one still drawn keeps its pixels.
     askAheadFor(200, {drawn.get()});
-    EXPECT_EQ(aheadReads, 1);
+    EXPECT_EQ(aheadReads, 1) << "read again";
     EXPECT_NE(platform::sdlTexture(*ahead), nullptr);
     EXPECT_NE(platform::sdlTexture(*drawn), nullptr);
     EXPECT_EQ(platform::sdlTexture(*older), nullptr);
