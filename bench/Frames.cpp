@@ -1,6 +1,9 @@
 // Whole frames against their floor, which is to hand the same finished vertices straight to SDL. Every frame is
 // followed by its own floor, so that whatever else the machine does hits both alike.
 
+#include <filesystem>
+#include <fstream>
+
 #include "Measurements.h"
 #include "Scenes.h"
 
@@ -39,7 +42,10 @@ double timeFloor(SDL_Renderer* sdl, const DrawList& list) {
     return watch.milliseconds();
 }
 
-Times timeScene(const Scene& scene, Devices& devices) {
+/// Called with each timed frame once it is drawn and before it is shown.
+using Shooter = std::function<void(int frame)>;
+
+Times timeScene(const Scene& scene, Devices& devices, const Shooter& shoot = nullptr) {
     platform::SdlRenderer& renderer = devices.window.renderer();
     auto game = Game::playing(devices.attachedTo(scene.setup));
     const Finger finger = scene.leadUp(game);
@@ -58,11 +64,13 @@ Times timeScene(const Scene& scene, Devices& devices) {
         const DrawList& list = game.director->buildDrawList();
         const double logic = watch.milliseconds();
         renderer.draw(list);
+        const bool timed = !times.frame.empty() || !scene.cue || game.shows(scene.cue);
+        if (shoot && timed) shoot(static_cast<int>(times.frame.size()));
         presentAndFinish(renderer.sdl());
         const double frame = watch.milliseconds();
         const double processorUsed = processorMilliseconds() - processor;
 
-        if (times.frame.empty() && scene.cue && !game.shows(scene.cue)) {
+        if (!timed) {
             if ((waited += kFrame) > 30) throw std::runtime_error("the scene " + scene.name + " does not begin");
             continue;
         }
@@ -101,6 +109,25 @@ void measureFrames() {
         }
     }
     for (const auto& [name, value] : worst) print(name, value);
+}
+
+void writeShots(const std::filesystem::path& folder) {
+    // Every so many frames, enough to see each scene through, as binary PPM files that any viewer opens.
+    constexpr int kEvery = 20;
+    std::filesystem::create_directories(folder);
+    Devices devices;
+    for (const Scene& scene : scenes()) {
+        timeScene(scene, devices, [&](int frame) {
+            if (frame % kEvery != 0) return;
+            const Image image = devices.window.renderer().readPixels();
+            std::ofstream file(folder / formatted("%s_%04d.ppm", scene.name.c_str(), frame), std::ios::binary);
+            file << "P6\n" << image.width << ' ' << image.height << "\n255\n";
+            for (std::size_t at = 0; at < image.pixels.size(); at += 4) {
+                file.write(reinterpret_cast<const char*>(&image.pixels[at]), 3);
+            }
+            if (!file) throw std::runtime_error("cannot write the shots into " + folder.string());
+        });
+    }
 }
 
 }  // namespace bench

@@ -1,6 +1,8 @@
 #pragma once
 
-// The benchmark's three parts. Each prints its figures as `name value` lines.
+// The benchmark's parts. Each prints its figures as `name value` lines.
+
+#include <filesystem>
 
 #include "Gauges.h"
 #include "platform/OpenAlDevice.h"
@@ -30,6 +32,8 @@ void measureStart();
 double bareWindowMegabytes();
 /// The time, processor time and fill of frames in each scene.
 void measureFrames();
+/// Each scene's frames, now and then, as pictures in the folder, to compare one build's with another's.
+void writeShots(const std::filesystem::path& folder);
 /// The memory that this process takes over many games and visits to the garden.
 void measureMemory();
 

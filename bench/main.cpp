@@ -25,13 +25,18 @@ bool runApart(void (*part)()) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    if (argc > 2 || (argc == 2 && !kParts.contains(argv[1]))) {
-        throw std::runtime_error("usage: petaloom_bench [frames | memory | start]");
+    const bool shots = argc == 3 && std::string_view(argv[1]) == "shots";
+    if (argc > 3 || (argc >= 2 && !shots && (argc == 3 || !kParts.contains(argv[1])))) {
+        throw std::runtime_error("usage: petaloom_bench [frames | memory | start | shots FOLDER]");
     }
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     // Sound is mixed as ever, but nobody has to hear it.
     setenv("ALSOFT_DRIVERS", "null", 0);
 
+    if (shots) {
+        bench::writeShots(argv[2]);
+        return EXIT_SUCCESS;
+    }
     for (const auto& [name, part] : kParts) {
         if ((argc == 1 || name == argv[1]) && !runApart(part)) return EXIT_FAILURE;
     }

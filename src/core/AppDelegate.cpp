@@ -1,6 +1,7 @@
 #include "core/AppDelegate.h"
 
 #include "core/GameManager.h"
+#include "ui/UITitle.h"
 
 namespace petaloom {
 namespace {
@@ -25,6 +26,10 @@ void setAudioPaused(bool paused) {
 
 SurfaceRequest AppDelegate::surface() const {
     return {.viewName = "QuadrivoPetaloom", .bitsPerChannel = 8, .depthBits = 24, .stencilBits = 8};
+}
+
+std::vector<std::string> AppDelegate::firstPictures() const {
+    return UITitle::firstPictures();
 }
 
 void AppDelegate::start() {

@@ -9,6 +9,7 @@ class AppDelegate final : public engine::Application {
 public:
     engine::SurfaceRequest surface() const override;
     void start() override;
+    std::vector<std::string> firstPictures() const override;
     void enterBackground() override;
     void enterForeground() override;
 };

@@ -41,7 +41,8 @@ std::string Assets::fullPath(const std::string& path) {
 
 Ref<Texture> Assets::texture(const std::string& path) {
     return cached<Texture>(path, [&](const std::string& png) {
-        auto picture = _renderer.openTexture(png, [&files = _files, path] { return files.read(path).value_or(""); });
+        auto picture =
+            _renderer.openTexture(path, png, [&files = _files, path] { return files.read(path).value_or(""); });
         if (picture) picture->countPixelsAsOne(pixelsPerUnit(png));
         return picture;
     });

@@ -94,6 +94,15 @@ const DrawList& Director::buildDrawList() {
     return _painter.paint(*_scene, _visibleArea);
 }
 
+void Director::decodeAhead(Node& node) {
+    const Size screen = _visibleArea.size;
+    const Rect near{_visibleArea.origin - Vec2{screen.width, screen.height}, {3 * screen.width, 3 * screen.height}};
+    Painter around;
+    for (const auto& batch : around.paint(node, near).batches) {
+        _services.renderer.decodeAhead(*batch.texture);
+    }
+}
+
 std::vector<Ref<Node>> Director::collect(bool (*wanted)(const Node&)) const {
     std::vector<Ref<Node>> found;
     gather(_scene, wanted, found);

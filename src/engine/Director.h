@@ -31,6 +31,8 @@ public:
     virtual SurfaceRequest surface() const = 0;
     /// Sets the design resolution and runs the first scene.
     virtual void start() = 0;
+    /// The pictures that the first scene shows at once, which may be decoded before there is a window.
+    virtual std::vector<std::string> firstPictures() const { return {}; }
     virtual void enterBackground() = 0;
     virtual void enterForeground() = 0;
 };
@@ -86,6 +88,10 @@ public:
     /// Valid until the scene next changes.
     const DrawList& buildDrawList();
     void render() { _services.renderer.draw(buildDrawList()); }
+    /// Asks the renderer for the pixels of the pictures in the node and below it that lie within a screen of the
+    /// view, so that they are ready before they come into it. The node's parents must leave it where it is.
+    void decodeAhead(Node& node);
+    void decodeAhead(const Texture& texture) { _services.renderer.decodeAhead(texture); }
     std::uint64_t getFrameNumber() const { return _frameNumber; }
 
     /// The world point under a point of the screen, given in fractions from its top-left corner.

@@ -80,9 +80,12 @@ public:
     virtual ~Renderer() = default;
 
     /// Null when the bytes are not a whole PNG file. The renderer need not hold the pixels all the time: `reread`
-    /// gives it the bytes again whenever it wants to draw them.
-    virtual Ref<Texture> openTexture(std::string_view png, Reread reread) = 0;
+    /// gives it the bytes again whenever it wants to draw them. `path` names the file, for a renderer that was asked
+    /// to decode it before there was a window.
+    virtual Ref<Texture> openTexture(const std::string& path, std::string_view png, Reread reread) = 0;
     virtual Ref<Texture> createTexture(const Image& image) = 0;
+    /// Asks for the pixels of a picture that is about to be shown, without waiting for them.
+    virtual void decodeAhead(const Texture&) {}
     /// How many device pixels wide the visible area is shown, so that text can be made sharp for it.
     virtual int outputWidth() const = 0;
     /// Clears to black and draws the list, scaled to fit the output. Showing the result is up to the caller.

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/Action.h"
+#include "engine/Director.h"
 #include "engine/Sprite.h"
 
 namespace engine {
@@ -137,7 +138,10 @@ TweenPtr animate(float secondsPerFrame, std::vector<SpriteFrame> frames) {
         return [&, &sprite = dynamic_cast<Sprite&>(node), shown = frames.size()](Node&, float t) mutable {
             if (frames.empty()) return;
             const auto due = static_cast<std::size_t>(std::clamp(t * count, 0.0f, count - 1));
-            if (std::exchange(shown, due) != due) sprite.setFrame(frames[due]);
+            if (std::exchange(shown, due) == due) return;
+            sprite.setFrame(frames[due]);
+            // Each frame is a picture of its own, which is then ready when its turn comes.
+            if (due + 1 < frames.size() && frames[due + 1].texture) director().decodeAhead(*frames[due + 1].texture);
         };
     });
 }

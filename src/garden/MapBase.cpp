@@ -30,6 +30,7 @@ void MapBase::initMapBase() {
 
 void MapBase::tick_for_resetting(float /*seconds*/) {
     _pMapBackGround->Make_BackGround(getPosition().y);
+    director().decodeAhead(*this);
 }
 
 void MapBase::Open_Object_Action_Play(int page, int row) {

@@ -56,8 +56,10 @@ Coverage CoverageScan::result() const {
     if (_width <= 0 || _height <= 0) return coverage;
     // A linear filter reaches half a pixel beyond a pixel's middle; a whole pixel leaves room for rounding.
     if (_inked.right >= 0) {
-        coverage.inked = {across(_inked.left - 1), down(_inked.top - 1), across(_inked.right + 1),
-                          down(_inked.bottom + 1)};
+        coverage.held = {std::max(_inked.left - 1, 0), std::max(_inked.top - 1, 0), std::min(_inked.right + 1, _width),
+                         std::min(_inked.bottom + 1, _height)};
+        coverage.inked = {across(coverage.held.left), down(coverage.held.top), across(coverage.held.right),
+                          down(coverage.held.bottom)};
     }
     if (coverage.known && _solid.area() > 0) {
         // At the picture's own edges the filter repeats the edge, which is solid as well.

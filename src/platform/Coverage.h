@@ -20,12 +20,28 @@ struct TexelBox {
     friend bool operator==(const TexelBox&, const TexelBox&) = default;
 };
 
+/// Whole pixels, from the top-left corner; `right` and `bottom` lie just past the last ones.
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    bool isEmpty() const { return width() <= 0 || height() <= 0; }
+    friend bool operator==(const PixelBox&, const PixelBox&) = default;
+};
+
 /// Both boxes allow for linear filtering: samples outside `inked` come out fully transparent, and samples inside
 /// `solid` fully opaque.
 struct Coverage {
     bool known = false;  ///< Whether every row has been seen.
     TexelBox inked;      ///< Empty for a picture with nothing on it.
     TexelBox solid;      ///< The largest solid rectangle, or empty.
+    /// The pixels of `inked`: every pixel that is not nought in all four bytes, with a rim of pixels that are, where
+    /// the picture goes on. Sampled in any way, with the rim repeated beyond it, they show what the whole would.
+    PixelBox held;
 };
 
 /// Looks at the rows of a picture as they come, from the top.

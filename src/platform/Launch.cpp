@@ -1,5 +1,6 @@
 #include "platform/Launch.h"
 
+#include <future>
 #include <random>
 #include <stdexcept>
 
@@ -20,10 +21,25 @@ void runInWindow(Application& application, Host& host, const Launch& launch, con
         throw std::runtime_error("there are no assets in " + launch.assetsFolder.string());
     }
     FolderFiles files(launch.assetsFolder);
-    SqliteStore save(launch.dataFolder);
+    // Opening a window takes long enough to decode the first pictures and to open the save meanwhile.
+    Decoder decoder;
+    for (const std::string& path : application.firstPictures()) {
+        decoder.decodeEarly(path, [&files, path] { return files.read(path).value_or(""); });
+    }
+    auto opening = std::async(std::launch::async, [&] { return std::make_unique<SqliteStore>(launch.dataFolder); });
     PangoTypesetter typesetter(launch.textLanguage);
     OpenAlDevice audioDevice;  // Before the window, so that it is open in time for the first sound.
-    Window window(application.surface(), launch.screen);
+    Window window = [&] {
+        try {
+            return Window(application.surface(), launch.screen, &decoder);
+        } catch (...) {
+            // A data folder that cannot be used is told first, as when it was opened before the window.
+            opening.get();
+            throw;
+        }
+    }();
+    const auto store = opening.get();
+    SqliteStore& save = *store;
     SystemClock clock;
     seedRandom(launch.seed ? *launch.seed : std::random_device{}());
 

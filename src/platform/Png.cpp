@@ -38,6 +38,7 @@ void feed(png_structp reader, png_bytep into, std::size_t count) {
 /// libpng leaves this function by a long jump when it fails, so nothing in it may need a destructor.
 bool readStrips(png_structp reader, png_infop info, Image& strip, const StripHandler& take) {
     if (setjmp(png_jmpbuf(reader))) return false;
+    png_set_crc_action(reader, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
     png_read_info(reader, info);
     png_set_expand(reader);
     png_set_strip_16(reader);
@@ -82,6 +83,15 @@ std::optional<Size> checkPng(std::string_view png) {
         at += kChunkOverhead + length;
     }
     return {};
+}
+
+std::optional<Size> pngSize(std::string_view png) {
+    constexpr std::string_view kHeader{"\0\0\0\x0dIHDR", 8};
+    if (!png.starts_with(kSignature) || png.size() < kSignature.size() + kHeader.size() + 8) return {};
+    if (!png.substr(kSignature.size()).starts_with(kHeader)) return {};
+    const auto width = png_get_uint_32(bytesAt(png, 16)), height = png_get_uint_32(bytesAt(png, 20));
+    if (std::min(width, height) == 0 || std::max(width, height) > kLongestSide) return {};
+    return Size{width, height};
 }
 
 bool decodePng(std::string_view png, const StripHandler& take) {

@@ -14,8 +14,9 @@ using namespace engine;
 
 namespace {
 
-/// Enough for the puzzle with a window over it, or for a screenful of the finished garden.
-constexpr std::size_t kTextureBudgetBytes = 40 << 20;
+/// Enough for the puzzle with a window over it, or for a screenful of the finished garden, with only what shows of
+/// each picture kept.
+constexpr std::size_t kTextureBudgetBytes = 34 << 20;
 /// A solid inside smaller than this share of the screen is not worth the draw call it takes of its own.
 constexpr float kLeastSolidShare = 0.02f;
 /// The canvas costs a screen of pixels to show, and as much again each time it is drawn anew, so it must spare more.
@@ -125,6 +126,95 @@ void append(DrawList& to, const DrawList& from, std::span<const DrawList::Batch>
     }
 }
 
+/// Whether a texture coordinate lies on the texture, give or take what float arithmetic rounds.
+bool onTheTexture(Vec2 uv) {
+    constexpr float kRounding = 1e-5f;
+    return uv.x >= -kRounding && uv.y >= -kRounding && uv.x <= 1 + kRounding && uv.y <= 1 + kRounding;
+}
+
+Vertex clamped(Vertex vertex) {
+    vertex.uv = {std::clamp(vertex.uv.x, 0.0f, 1.0f), std::clamp(vertex.uv.y, 0.0f, 1.0f)};
+    return vertex;
+}
+
+/// A triangle cut by the edges of a texture.
+struct Piece {
+    std::array<Vertex, 8> corners;
+    std::size_t count = 0;
+};
+
+/// The part of a piece where `inside` of its texture coordinate is positive.
+Piece cutAt(const Piece& piece, const auto& inside) {
+    const auto between = [](std::uint8_t a, std::uint8_t b, float t) {
+        return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
+    };
+    Piece kept;
+    for (std::size_t i = 0; i < piece.count; ++i) {
+        const Vertex& from = piece.corners[i];
+        const Vertex& to = piece.corners[(i + 1) % piece.count];
+        const float a = inside(from.uv);
+        const float b = inside(to.uv);
+        if (a >= 0) kept.corners[kept.count++] = from;
+        if ((a < 0) != (b < 0)) {
+            const float t = a / (a - b);
+            kept.corners[kept.count++] = {from.position + (to.position - from.position) * t,
+                                          {between(from.color.r, to.color.r, t), between(from.color.g, to.color.g, t),
+                                           between(from.color.b, to.color.b, t), between(from.color.a, to.color.a, t)},
+                                          from.uv + (to.uv - from.uv) * t};
+        }
+    }
+    return kept;
+}
+
+/// Appends batches of one list to another with texture coordinates across what each texture holds. SDL draws
+/// nothing of a batch with a coordinate off its texture, so triangles that reach beyond are cut to it: beyond it,
+/// the picture would have shown nothing.
+void appendHeld(DrawList& to, const DrawList& from, std::span<const DrawList::Batch> batches) {
+    for (DrawList::Batch batch : batches) {
+        const UvMap map = uvMapOf(*batch.texture);
+        const auto vertices = std::span(from.vertices).subspan(batch.firstVertex, batch.vertexCount);
+        const auto indices = std::span(from.indices).subspan(batch.firstIndex, batch.indexCount);
+        batch.firstVertex = static_cast<int>(to.vertices.size());
+        batch.firstIndex = static_cast<int>(to.indices.size());
+        bool onIt = true;
+        for (Vertex vertex : vertices) {
+            vertex.uv = map(vertex.uv);
+            onIt = onIt && onTheTexture(vertex.uv);
+            to.vertices.push_back(clamped(vertex));
+        }
+        if (onIt) {
+            to.indices.insert(to.indices.end(), indices.begin(), indices.end());
+            to.batches.push_back(batch);
+            continue;
+        }
+        to.vertices.resize(batch.firstVertex);
+        batch.vertexCount = 0;
+        batch.indexCount = 0;
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            Piece piece{{}, 3};
+            for (int corner = 0; corner < 3; ++corner) {
+                piece.corners[corner] = vertices[indices[i + corner]];
+                piece.corners[corner].uv = map(piece.corners[corner].uv);
+            }
+            piece = cutAt(piece, [](Vec2 uv) { return uv.x; });
+            piece = cutAt(piece, [](Vec2 uv) { return 1 - uv.x; });
+            piece = cutAt(piece, [](Vec2 uv) { return uv.y; });
+            piece = cutAt(piece, [](Vec2 uv) { return 1 - uv.y; });
+            if (piece.count < 3) continue;
+            const int hub = batch.vertexCount;
+            for (std::size_t corner = 0; corner < piece.count; ++corner) {
+                to.vertices.push_back(clamped(piece.corners[corner]));
+            }
+            for (int corner = 2; corner < static_cast<int>(piece.count); ++corner) {
+                to.indices.insert(to.indices.end(), {hub, hub + corner - 1, hub + corner});
+            }
+            batch.vertexCount += static_cast<int>(piece.count);
+            batch.indexCount += 3 * (static_cast<int>(piece.count) - 2);
+        }
+        if (batch.vertexCount > 0) to.batches.push_back(batch);
+    }
+}
+
 void clear(DrawList& list, Size size) {
     list.size = size;
     list.vertices.clear();
@@ -176,16 +266,17 @@ std::size_t SdlRenderer::Copy::sharedWith(const DrawList& other) const {
     return most;
 }
 
-SdlRenderer::SdlRenderer(SDL_Window* window, Size screen)
-    : _renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)),
-      _textures(sdl(), kTextureBudgetBytes),
+SdlRenderer::SdlRenderer(SDL_Window* window, Size screen, Decoder* decoder)
+    : _ownDecoder(decoder ? nullptr : std::make_unique<Decoder>()),
+      _renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)),
+      _textures(sdl(), kTextureBudgetBytes, decoder ? *decoder : *_ownDecoder),
       _screen(screen) {
     // SDL's own software renderer is no way out: it has no custom blend modes.
     if (!_renderer) throw std::runtime_error(formatted("cannot draw with OpenGL: %s", SDL_GetError()));
 }
 
-Ref<Texture> SdlRenderer::openTexture(std::string_view png, Reread reread) {
-    return _textures.open(png, std::move(reread));
+Ref<Texture> SdlRenderer::openTexture(const std::string& path, std::string_view png, Reread reread) {
+    return _textures.open(path, png, std::move(reread));
 }
 
 void SdlRenderer::draw(const DrawList& list) {
@@ -198,7 +289,7 @@ void SdlRenderer::draw(const DrawList& list) {
         const std::size_t kept = keepBehind(picture);
         const auto cutBatches = std::span(_cut.batches);
         if (_redrawCanvas) {
-            append(_drawn, _cut, cutBatches.first(kept));
+            appendHeld(_drawn, _cut, cutBatches.first(kept));
             _intoCanvas = kept;
         }
         if (kept > 0) {
@@ -216,7 +307,7 @@ void SdlRenderer::draw(const DrawList& list) {
                                                            {{0, height}, {}, {0, 1}}});
             _drawn.indices.insert(_drawn.indices.end(), {0, 1, 2, 0, 2, 3});
         }
-        append(_drawn, _cut, cutBatches.subspan(kept));
+        appendHeld(_drawn, _cut, cutBatches.subspan(kept));
     }
 
     const Vec2 scale{picture.w / list.size.width, picture.h / list.size.height};

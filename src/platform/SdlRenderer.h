@@ -22,16 +22,19 @@ Fill fillOf(const engine::DrawList& list);
 /// such as the board behind a window, is drawn once into a canvas, and shown from there while it stays the same.
 class SdlRenderer final : public engine::Renderer {
 public:
-    /// The picture keeps the shape of `screen` whatever the window's. Throws when there is no OpenGL.
-    SdlRenderer(SDL_Window* window, engine::Size screen);
+    /// The picture keeps the shape of `screen` whatever the window's. Throws when there is no OpenGL. Without a
+    /// `decoder`, which must outlive it, it makes one of its own.
+    SdlRenderer(SDL_Window* window, engine::Size screen, Decoder* decoder = nullptr);
 
-    engine::Ref<engine::Texture> openTexture(std::string_view png, Reread reread) override;
+    engine::Ref<engine::Texture> openTexture(const std::string& path, std::string_view png, Reread reread) override;
+    void decodeAhead(const engine::Texture& texture) override { _textures.decodeAhead(texture); }
     engine::Ref<engine::Texture> createTexture(const engine::Image& image) override { return _textures.create(image); }
     int outputWidth() const override { return viewport().w; }
     void draw(const engine::DrawList& list) override;
 
     /// What the last `draw` handed to SDL, in order: its first `intoCanvas` batches went into the canvas, and the
-    /// rest to the screen. Drawn all to the screen, it shows the same.
+    /// rest to the screen. Drawn all to the screen, it shows the same. Its texture coordinates are across what each
+    /// texture holds.
     const engine::DrawList& drawn() const { return _drawn; }
     std::size_t intoCanvas() const { return _intoCanvas; }
 
@@ -60,6 +63,7 @@ private:
     std::size_t keepBehind(const SDL_Rect& picture);
     void submit(std::span<const engine::DrawList::Batch> batches, engine::Vec2 scale);
 
+    std::unique_ptr<Decoder> _ownDecoder;
     Handle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
     SdlTextures _textures;
     engine::Size _screen;

@@ -13,31 +13,79 @@ namespace platform {
 
 using namespace engine;
 
-/// Pixels come and go while the picture stays the same, hence `mutable`.
+/// Pixels come and go while the picture stays the same, hence `mutable`. A picture from a file keeps on the GPU only
+/// the part of it that shows, which a worker finds while it decodes.
 struct SdlTexture final : Texture {
-    explicit SdlTexture(Size pixels)
-        : Texture(pixels), width(static_cast<int>(pixels.width)), height(static_cast<int>(pixels.height)) {}
-
-    std::size_t bytes() const { return std::size_t{4} * width * height; }
-
-    bool allocate(SDL_Renderer* renderer) const {
-        handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
-        return handle && SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear) == 0;
+    explicit SdlTexture(Size pixels, Decoder* decoder = nullptr)
+        : Texture(pixels),
+          width(static_cast<int>(pixels.width)),
+          height(static_cast<int>(pixels.height)),
+          decoder(decoder),
+          held{0, 0, width, height} {}
+    // A worker must not go on reading the file for a texture that is gone.
+    ~SdlTexture() override {
+        if (job) decoder->forget(job);
     }
 
-    void fill(int top, const Image& rows) const {
-        const SDL_Rect area{0, top, rows.width, rows.height};
-        SDL_UpdateTexture(handle.get(), &area, rows.pixels.data(), 4 * rows.width);
-        for (std::size_t alpha = 3; opaque && alpha < rows.pixels.size(); alpha += 4)
-            opaque = rows.pixels[alpha] == 255;
+    /// What the whole picture takes while it is decoded and handed over.
+    std::size_t decodedBytes() const { return std::size_t{4} * width * height; }
+    /// What its texture takes, or would.
+    std::size_t bytes() const { return std::size_t{4} * held.width() * held.height(); }
+    bool isResident() const { return handle || filling || blank; }
+    bool wantsPixels() const { return !handle && !blank && reread; }
+
+    /// The texture for the pixels that `held` names, taken from those of the whole picture.
+    bool allocate(SDL_Renderer* renderer, const PixelBox& box) const {
+        held = box;
+        filling.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, held.width(), held.height()));
+        filledRows = 0;
+        opaque = held == PixelBox{0, 0, width, height};
+        return filling && SDL_SetTextureScaleMode(filling.get(), SDL_ScaleModeLinear) == 0;
+    }
+
+    /// Takes the next rows of the picture, which begin at column `left`, and keeps what of them is held.
+    void fill(const Image& rows, int left = 0) const {
+        const int top = std::max(filledRows, held.top);
+        const int bottom = std::min(filledRows + rows.height, held.bottom);
+        if (top < bottom) {
+            const std::size_t rowBytes = std::size_t{4} * rows.width;
+            const std::uint8_t* first =
+                rows.pixels.data() + rowBytes * (top - filledRows) + std::size_t{4} * (held.left - left);
+            const SDL_Rect area{0, top - held.top, held.width(), bottom - top};
+            SDL_UpdateTexture(filling.get(), &area, first, static_cast<int>(rowBytes));
+            for (int row = 0; opaque && row < bottom - top; ++row) {
+                const std::uint8_t* pixel = first + rowBytes * row;
+                for (int x = 0; opaque && x < held.width(); ++x, pixel += 4) opaque = pixel[3] == 255;
+            }
+        }
+        filledRows += rows.height;
+    }
+
+    void finishFilling() const {
+        handle = std::move(filling);
+        filledRows = 0;
     }
 
     int width;
     int height;
+    Decoder* decoder;
     mutable Renderer::Reread reread;  ///< Empty when there is no file, or none that decodes.
+    mutable Ref<Decoder::Job> job;    ///< The pixels on their way, until they are all in `handle`.
     mutable Handle<SDL_Texture, SDL_DestroyTexture> handle;
+    /// Pixels that reach the texture over several frames; it is drawn only once they are all there.
+    mutable Handle<SDL_Texture, SDL_DestroyTexture> filling;
+    /// The rows of the whole picture handed over so far.
+    mutable int filledRows = 0;
+    mutable std::size_t stripsTaken = 0;
     mutable std::uint64_t lastFrame = 0;
     mutable bool opaque = true;
+    /// A picture with nothing on it, which needs no texture.
+    mutable bool blank = false;
+    /// Decoded ahead without room for its texture, so handed over only once it is shown.
+    mutable bool heldBack = false;
+    /// The part of the whole picture that the texture holds.
+    mutable PixelBox held;
     mutable Coverage coverage;
 };
 
@@ -51,40 +99,54 @@ SDL_BlendMode blending(SDL_BlendFactor source, SDL_BlendFactor screen) {
     return SDL_ComposeCustomBlendMode(source, screen, SDL_BLENDOPERATION_ADD, source, screen, SDL_BLENDOPERATION_ADD);
 }
 
-bool hidesTheScreen(const DrawList& list, const DrawList::Batch& batch) {
-    if (batch.vertexCount != 4 || batch.clip || !sdlTexture(*batch.texture)) return false;
+/// Whether it is one picture over the whole screen, which hides what lies behind it if it is opaque.
+bool coversTheScreen(const DrawList& list, const DrawList::Batch& batch) {
+    if (batch.vertexCount != 4 || batch.clip) return false;
     const auto corner = [&](int index) { return list.vertices[batch.firstVertex + index].position; };
     const auto [right, bottom] = list.size;
     return std::max({corner(0).x, corner(3).x, corner(0).y, corner(1).y}) <= 0 &&
-           std::min(corner(1).x, corner(2).x) >= right && std::min(corner(2).y, corner(3).y) >= bottom &&
+           std::min(corner(1).x, corner(2).x) >= right && std::min(corner(2).y, corner(3).y) >= bottom;
+}
+
+bool hidesTheScreen(const DrawList& list, const DrawList::Batch& batch) {
+    return coversTheScreen(list, batch) && sdlTexture(*batch.texture) &&
            sdlBlendMode(list, batch) == SDL_BLENDMODE_NONE;
 }
 
 }  // namespace
 
-SdlTextures::SdlTextures(SDL_Renderer* renderer, std::size_t budgetBytes)
-    : _renderer(renderer), _budgetBytes(budgetBytes) {
+SdlTextures::SdlTextures(SDL_Renderer* renderer, std::size_t budgetBytes, Decoder& decoder)
+    : _renderer(renderer), _budgetBytes(budgetBytes), _decoder(decoder) {
 #ifdef __GLIBC__
-    // A software rasteriser keeps its textures on the heap, where those that go would leave holes that stay resident.
-    // What it takes and frees within every frame, on the other hand, is not worth giving back.
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // A software rasteriser keeps its textures on the heap, where those that go would leave holes that stay resident,
+    // and most textures that keep only what shows of their pictures are small. What is taken and freed within every
+    // frame, on the other hand, is not worth giving back.
+    mallopt(M_MMAP_THRESHOLD, 16 << 10);
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
 #endif
 }
 
-Ref<Texture> SdlTextures::open(std::string_view png, Renderer::Reread reread) {
-    const auto size = checkPng(png);
+Ref<Texture> SdlTextures::open(const std::string& path, std::string_view png, Renderer::Reread reread) {
+    auto early = _decoder.takeEarly(path);
+    if (early) _decoder.wait(early);
+    // A file decoded early has passed its check on the way.
+    const auto size = early ? (early->decoded ? pngSize(png) : std::nullopt) : checkPng(png);
     if (!size) return nullptr;
-    auto texture = make<SdlTexture>(*size);
+    auto texture = make<SdlTexture>(*size, &_decoder);
     texture->reread = std::move(reread);
+    // Its pixels reach the texture once it is drawn, or bit by bit while others are.
+    texture->job = std::move(early);
+    texture->lastFrame = _frame;
+    if (texture->job) _bytesOnTheWay += texture->decodedBytes();
     _fromFiles.push_back(texture);
     return texture;
 }
 
 Ref<Texture> SdlTextures::create(const Image& image) {
     auto texture = make<SdlTexture>(Size{image.width, image.height});
-    if (!texture->allocate(_renderer)) return nullptr;
-    texture->fill(0, image);
+    if (!texture->allocate(_renderer, {0, 0, image.width, image.height})) return nullptr;
+    texture->fill(image);
+    texture->finishFilling();
     CoverageScan scan(image.width, image.height);
     scan.add(image);
     texture->coverage = scan.result();
@@ -102,48 +164,203 @@ Ref<Texture> SdlTextures::createCanvas(int width, int height) {
     return texture;
 }
 
+void SdlTextures::decodeAhead(const Texture& picture) {
+    const SdlTexture& texture = own(picture);
+    if (!texture.reread) return;
+    // About to be shown, so not to be given up before pictures that have not been shown for a while.
+    texture.lastFrame = std::max(texture.lastFrame, _frame);
+    // Its pixels, already counted on their way, may take room that has come free since.
+    if (texture.heldBack && makeRoomAhead(0)) texture.heldBack = false;
+    if (texture.isResident() || texture.job || !hasRoomOnTheWay(texture.decodedBytes())) return;
+    // Without room for its texture yet, it is decoded all the same, and waits with the pixels on their way until it
+    // is shown, so that the frame that first shows it need not wait for a worker.
+    const bool heldBack = !makeRoomAhead(texture.bytes());
+    if (heldBack && _bytesHeldBack + texture.decodedBytes() > kMostBytesHeldBack) return;
+    request(texture, false);
+    texture.heldBack = heldBack;
+    if (heldBack) _bytesHeldBack += texture.decodedBytes();
+}
+
 void SdlTextures::prepare(const DrawList& list) {
-    ++_frame;
+    if (++_frame == 1) _decoder.dropEarly();
     for (const auto& batch : list.batches) own(*batch.texture).lastFrame = _frame;
+    std::erase_if(_fromFiles, [](const auto& texture) { return texture.expired(); });
+    _bytesOnTheWay = 0;
+    _bytesHeldBack = 0;
+    for (const auto& entry : _fromFiles) {
+        const auto texture = entry.lock();
+        // Pixels held back for a picture that is no longer wanted ahead make way for others, once a worker is done
+        // with them.
+        if (texture->job && texture->heldBack && texture->lastFrame + kHeldBackFrames < _frame &&
+            _decoder.isDone(*texture->job)) {
+            _decoder.forget(texture->job);
+            texture->job = nullptr;
+            texture->heldBack = false;
+            _freed = true;
+        }
+        if (texture->job) _bytesOnTheWay += texture->decodedBytes();
+        if (texture->job && texture->heldBack) _bytesHeldBack += texture->decodedBytes();
+    }
+
+    std::vector<const SdlTexture*> shown;
     bool hidden = false;
-    bool decodedOne = false;
     for (const auto& batch : list.batches | std::views::reverse) {
         const SdlTexture& texture = own(*batch.texture);
-        if (!texture.handle && texture.reread && !(hidden && decodedOne)) {
-            decode(texture);
-            decodedOne = true;
+        if (texture.wantsPixels()) {
+            if (hidden) {
+                if (texture.job || hasRoomOnTheWay(texture.decodedBytes())) request(texture, false);
+            } else if (coversTheScreen(list, batch)) {
+                // Only its pixels tell whether a picture over the whole screen hides the rest.
+                request(texture, true);
+                take(texture, kAllBytes);
+            } else {
+                shown.push_back(&texture);
+            }
         }
         hidden = hidden || hidesTheScreen(list, batch);
     }
+    // The workers decode what is shown together, but only a few pictures ahead of the one that is being handed over.
+    std::size_t asked = 0, askedBytes = 0;
+    for (const SdlTexture* texture : shown) {
+        for (; asked < shown.size() &&
+               (askedBytes == 0 || askedBytes + shown[asked]->decodedBytes() <= kMostBytesOnTheWay);
+             ++asked) {
+            request(*shown[asked], true);
+            askedBytes += shown[asked]->decodedBytes();
+        }
+        take(*texture, kAllBytes);
+        askedBytes -= texture->decodedBytes();
+    }
+    // Starting up waits for the first frame alone.
+    if (_frame > 1) takeFinished();
+    // Once a second at most, since it takes the heap's lock for a while.
+    constexpr std::uint64_t kFramesBetweenTrims = 60;
+    if (_freed && _frame >= _lastTrim + kFramesBetweenTrims) {
+        _decoder.trimSoon();
+        _freed = false;
+        _lastTrim = _frame;
+    }
 }
 
-void SdlTextures::decode(const SdlTexture& texture) {
-    makeRoom(texture.bytes());
-    CoverageScan scan(texture.width, texture.height);
-    const auto fill = [&](int top, const Image& strip) {
-        texture.fill(top, strip);
-        scan.add(strip);
+bool SdlTextures::hasRoomOnTheWay(std::size_t bytes) const {
+    return _bytesOnTheWay == 0 || _bytesOnTheWay + bytes <= kMostBytesOnTheWay;
+}
+
+void SdlTextures::request(const SdlTexture& texture, bool soon) {
+    if (!texture.job) {
+        texture.job = _decoder.decode(texture.reread, false, soon);
+        _bytesOnTheWay += texture.decodedBytes();
+    } else if (soon) {
+        _decoder.hurry(texture.job);
+    }
+}
+
+std::size_t SdlTextures::take(const SdlTexture& texture, std::size_t mostBytes) {
+    if (!texture.job) return 0;
+    Decoder::Job& job = *texture.job;
+    // Only the whole picture tells which part of it to keep.
+    if (mostBytes == kAllBytes) _decoder.wait(texture.job);
+    const auto finish = [&] {
+        texture.heldBack = false;
+        texture.stripsTaken = 0;
+        texture.job = nullptr;
+        _bytesOnTheWay -= std::min(_bytesOnTheWay, texture.decodedBytes());
     };
-    const bool decoded = texture.allocate(_renderer) && decodePng(texture.reread(), fill);
-    texture.coverage = scan.result();
-    if (decoded) return;
-    logLine("A picture of %d x %d pixels cannot be decoded", texture.width, texture.height);
-    texture.handle = nullptr;
-    texture.reread = nullptr;
+    if (!job.decoded) {
+        logLine("A picture of %d x %d pixels cannot be decoded", texture.width, texture.height);
+        texture.handle = nullptr;
+        texture.filling = nullptr;
+        texture.reread = nullptr;
+        finish();
+        _freed = true;
+        return 0;
+    }
+    if (!texture.filling) {
+        // Its coverage comes with its texture, so that it is never drawn without knowing what shows of it.
+        texture.coverage = job.coverage;
+        texture.blank = job.coverage.held.isEmpty();
+        if (texture.blank) {
+            texture.held = {};
+            finish();
+            return 0;
+        }
+        // What is still on its way takes memory too, this picture's among it.
+        makeRoom(std::max(std::size_t{4} * job.coverage.held.width() * job.coverage.held.height(), _bytesOnTheWay));
+        if (!texture.allocate(_renderer, job.coverage.held)) {
+            job.decoded = false;
+            return take(texture, mostBytes);
+        }
+        texture.filledRows = job.stripsHold.top;
+    }
+    std::size_t taken = 0;
+    for (; texture.stripsTaken < job.strips.size() && taken < mostBytes; ++texture.stripsTaken) {
+        Image& strip = job.strips[texture.stripsTaken];
+        texture.fill(strip, job.stripsHold.left);
+        taken += strip.pixels.size();
+        strip = {};
+    }
+    if (texture.stripsTaken == job.strips.size()) {
+        texture.finishFilling();
+        finish();
+        _freed = true;
+    }
+    return taken;
+}
+
+void SdlTextures::takeFinished() {
+    // Handing pixels over costs the frame thread too, so pictures that nobody waits for trickle in.
+    constexpr std::size_t kBytesPerFrame = 2 << 20;
+    std::size_t taken = 0;
+    for (const auto& entry : _fromFiles) {
+        if (taken >= kBytesPerFrame) return;
+        const auto texture = entry.lock();
+        if (texture && texture->job && !texture->heldBack && _decoder.isDone(*texture->job)) {
+            taken += take(*texture, kBytesPerFrame - taken);
+        }
+    }
+}
+
+std::vector<Ref<SdlTexture>> SdlTextures::residentByLastDrawn() const {
+    std::vector<Ref<SdlTexture>> resident;
+    for (const auto& entry : _fromFiles) {
+        if (auto texture = entry.lock(); texture && texture->isResident()) resident.push_back(std::move(texture));
+    }
+    std::ranges::sort(resident, std::greater{}, &SdlTexture::lastFrame);
+    return resident;
 }
 
 void SdlTextures::makeRoom(std::size_t bytes) {
     if (const auto canvas = _canvas.lock()) bytes += canvas->bytes();
-    std::erase_if(_fromFiles, [](const auto& texture) { return texture.expired(); });
-    std::vector<Ref<SdlTexture>> decoded;
-    for (const auto& entry : _fromFiles) {
-        if (auto texture = entry.lock(); texture->handle) decoded.push_back(std::move(texture));
-    }
-    std::ranges::sort(decoded, std::greater{}, &SdlTexture::lastFrame);
-    for (const auto& texture : decoded) {
+    for (const auto& texture : residentByLastDrawn()) {
         bytes += texture->bytes();
-        if (bytes > _budgetBytes && texture->lastFrame != _frame) texture->handle = nullptr;
+        // One that is being filled is on its way to the screen.
+        if (bytes > _budgetBytes && texture->lastFrame != _frame && !texture->filling && texture->handle) {
+            texture->handle = nullptr;
+            _freed = true;
+        }
     }
+}
+
+bool SdlTextures::makeRoomAhead(std::size_t bytes) {
+    // A picture wanted ahead may only fill part of the budget, so that what is shown next rarely waits for room, and
+    // only with memory that is free or held by pictures not drawn for a while.
+    const auto isStale = [&](const SdlTexture& texture) {
+        return !texture.filling && texture.lastFrame + kStaleFrames < _frame;
+    };
+    const auto resident = residentByLastDrawn();
+    std::size_t kept = _bytesOnTheWay + bytes;
+    for (const auto& texture : resident) {
+        if (!isStale(*texture) && !texture->job) kept += texture->bytes();
+    }
+    const std::size_t aheadBudget = _budgetBytes / 5 * 3;
+    if (kept > aheadBudget) return false;
+    for (const auto& texture : resident) {
+        if (isStale(*texture) && (kept += texture->bytes()) > aheadBudget && texture->handle) {
+            texture->handle = nullptr;
+            _freed = true;
+        }
+    }
+    return true;
 }
 
 std::span<const DrawList::Batch> visibleBatches(const DrawList& list) {
@@ -160,6 +377,14 @@ SDL_Texture* sdlTexture(const Texture& texture) {
 
 const Coverage& coverageOf(const Texture& texture) {
     return own(texture).coverage;
+}
+
+UvMap uvMapOf(const Texture& picture) {
+    const SdlTexture& texture = own(picture);
+    const PixelBox& held = texture.held;
+    if (held == PixelBox{0, 0, texture.width, texture.height} || held.isEmpty()) return {};
+    const auto across = static_cast<float>(held.width()), down = static_cast<float>(held.height());
+    return {{texture.width / across, texture.height / down}, {-held.left / across, -held.top / down}};
 }
 
 SDL_BlendMode sdlBlendMode(const DrawList& list, const DrawList::Batch& batch) {

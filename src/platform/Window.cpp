@@ -52,10 +52,10 @@ Window::Video::~Video() {
     SDL_Quit();
 }
 
-Window::Window(const SurfaceRequest& surface, std::optional<Size> screen)
+Window::Window(const SurfaceRequest& surface, std::optional<Size> screen, Decoder* decoder)
     : _screen(screen ? *screen : screenThatFitsTheDisplay()),
       _window(openWindow(surface, _screen)),
-      _renderer(_window.get(), _screen) {}
+      _renderer(_window.get(), _screen, decoder) {}
 
 Vec2 Window::toScreen(int x, int y) const {
     int width = 1;

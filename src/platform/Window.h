@@ -10,8 +10,9 @@ namespace platform {
 /// A resizable window that stands for a phone's screen. With SDL_VIDEODRIVER=offscreen it needs no display.
 class Window {
 public:
-    /// Without a `screen` it is 9:16 and fits the display. Throws when there is no display.
-    Window(const engine::SurfaceRequest& surface, std::optional<engine::Size> screen);
+    /// Without a `screen` it is 9:16 and fits the display. Throws when there is no display. See `SdlRenderer` for
+    /// the `decoder`.
+    Window(const engine::SurfaceRequest& surface, std::optional<engine::Size> screen, Decoder* decoder = nullptr);
 
     /// The phone's screen, which resizing the window does not change.
     engine::Size screen() const { return _screen; }

@@ -25,7 +25,23 @@ constexpr Blossom kBlossoms[] = {
     {RIGHT, "down01", {55, 40}, 0.7f},
 };
 
+constexpr const char* kLeafPictures[] = {"UI/title_leaf_up.png", "UI/title_leaf_down.png", "UI/title_leaf_left.png",
+                                         "UI/title_leaf_right.png"};
+
+std::string budPicture(const char* name) {
+    return formatted("UI/title_bud_%s.png", name);
+}
+
 }  // namespace
+
+std::vector<std::string> UITitle::firstPictures() {
+    // Both backgrounds, since which one the season wants is not known this early. The plain one comes first: it is
+    // also the splash over the whole first frame.
+    std::vector<std::string> pictures{kBackgroundImage, formatted("event/Christmas/%s", kBackgroundImage)};
+    pictures.insert(pictures.end(), std::begin(kLeafPictures), std::end(kLeafPictures));
+    for (const Blossom& blossom : kBlossoms) pictures.push_back(budPicture(blossom.picture));
+    return pictures;
+}
 
 void UITitle::initUI() {
     UIBase::initUI();
@@ -41,15 +57,15 @@ void UITitle::Make_UI() {
     _logo = add(Sprite::create("UI/title_logo.png"), centre, 1);
     _logo->setVisible(false);
 
-    const auto addLeaf = [this](const char* image, Vec2 start, Vec2 outward, int z) {
-        auto sprite = add(Sprite::create(image), start, z);
+    const auto addLeaf = [this](Side side, Vec2 start, Vec2 outward, int z) {
+        auto sprite = add(Sprite::create(kLeafPictures[side]), start, z);
         sprite->setScale(2);
-        return Leaf{sprite, start - outward * 80, outward * 400};
+        _leaves[side] = Leaf{sprite, start - outward * 80, outward * 400};
     };
-    _leaves[TOP] = addLeaf("UI/title_leaf_up.png", {centre.x, area.top()}, {0, 1}, 2);
-    _leaves[BOTTOM] = addLeaf("UI/title_leaf_down.png", {centre.x, area.bottom() + 16}, {0, -1}, 2);
-    _leaves[LEFT] = addLeaf("UI/title_leaf_left.png", {area.left() - 30, centre.y}, {-1, 0}, 1);
-    _leaves[RIGHT] = addLeaf("UI/title_leaf_right.png", {area.right() + 40, centre.y}, {1, 0}, 1);
+    addLeaf(TOP, {centre.x, area.top()}, {0, 1}, 2);
+    addLeaf(BOTTOM, {centre.x, area.bottom() + 16}, {0, -1}, 2);
+    addLeaf(LEFT, {area.left() - 30, centre.y}, {-1, 0}, 1);
+    addLeaf(RIGHT, {area.right() + 40, centre.y}, {1, 0}, 1);
     makeFlowers();
 
     run(after(2, [this] { Start_Title_Action(); }));
@@ -61,7 +77,7 @@ void UITitle::makeFlowers() {
         Sprite& leaf = *_leaves[side].sprite;
         const Vec2 middle = leaf.getContentCentre();
         const Vec2 position = offset + (side == TOP || side == BOTTOM ? Vec2{middle.x, 0} : Vec2{0, middle.y});
-        leaf.add(Sprite::create(formatted("UI/title_bud_%s.png", picture)), position, 2);
+        leaf.add(Sprite::create(budPicture(picture)), position, 2);
         const auto flower = leaf.add(Sprite::create(formatted("UI/title_flower_%s.png", picture)), position, 3);
         flower->setVisible(false);
         _flowers.push_back({flower, bloomDelay});

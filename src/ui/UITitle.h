@@ -18,6 +18,8 @@ public:
 
     /// The curtain: it covers the screen from 1 s to 2.5 s after the call and is gone after 3.5 s.
     void Start_Next_Game_Action();
+    /// What the title shows in its first frame.
+    static std::vector<std::string> firstPictures();
 
 private:
     struct Leaf {

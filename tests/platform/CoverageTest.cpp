@@ -49,6 +49,10 @@ TEST(Coverage, BoxesLeaveRoomForTheFilterButNotAtThePicturesEdges) {
         EXPECT_TRUE(coverage.known);
         EXPECT_EQ(coverage.inked, test.inked) << test.rows[1];
         EXPECT_EQ(coverage.solid, test.solid) << test.rows[1];
+        // The pixels that a texture keeps.
+        const platform::PixelBox& held = coverage.held;
+        EXPECT_EQ(box(held.left, held.top, held.right, held.bottom), test.inked.isEmpty() ? TexelBox{} : test.inked)
+            << test.rows[1];
     }
 }
 

@@ -1,5 +1,9 @@
 #include <png.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "Offscreen.h"
 
 namespace {
@@ -61,7 +65,8 @@ protected:
         director().render();
         return window.renderer().readPixels();
     }
-    /// The frame that the last one drew, as the scene's own draw list would look handed straight to SDL.
+    /// The frame that the last one drew, as the scene's own draw list would look handed straight to SDL, with
+    /// every picture from a file whole on the GPU.
     Image plainFrame() {
         const DrawList& list = director().buildDrawList();
         SDL_Renderer* sdl = window.renderer().sdl();
@@ -70,7 +75,8 @@ protected:
         SDL_RenderSetScale(sdl, 2, 2);
         SDL_RenderClear(sdl);
         for (const auto& batch : platform::visibleBatches(list)) {
-            SDL_Texture* texture = platform::sdlTexture(*batch.texture);
+            const auto found = _whole.find(batch.texture);
+            SDL_Texture* texture = platform::sdlTexture(found == _whole.end() ? *batch.texture : *found->second);
             SDL_SetTextureBlendMode(texture, platform::sdlBlendMode(list, batch));
             const Vertex& first = list.vertices[batch.firstVertex];
             SDL_RenderGeometryRaw(sdl, texture, &first.position.x, sizeof(Vertex),
@@ -79,6 +85,16 @@ protected:
                                   sizeof(int));
         }
         return window.renderer().readPixels();
+    }
+    /// A picture file of these pixels, which `plainFrame` shows from a texture of the whole picture.
+    void addPicture(const std::string& name, const std::vector<Color>& pixels, int width) {
+        engine.files.patches[name] = pngOfWidth(pixels, width);
+        Image whole{width, static_cast<int>(pixels.size()) / width, {}};
+        for (const Color& pixel : pixels) {
+            const auto times = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+            whole.pixels.insert(whole.pixels.end(), {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a});
+        }
+        if (const auto texture = assets().texture(name)) _whole[texture.get()] = window.renderer().createTexture(whole);
     }
     /// A picture that shows a solid inside with a soft edge, amid wide transparent margins.
     Ref<Sprite> leaf(Vec2 position) {
@@ -94,12 +110,15 @@ protected:
             }
         }
         const std::string name = formatted("leaf%zu.png", engine.files.patches.size());
-        engine.files.patches[name] = pngOfWidth(pixels, 40);
+        addPicture(name, pixels, 40);
         return director().getScene()->add(Sprite::create(name), position);
     }
 
     platform::Window window = offscreenWindow({100, 100});
     Headless engine;
+
+private:
+    std::map<const Texture*, Ref<Texture>> _whole;
 };
 
 TEST_F(Drawing, BlendModesAndOpacity) {
@@ -165,10 +184,10 @@ TEST_F(Drawing, OnlyAWholePngIsOpened) {
     const std::string whole = png({{1, 2, 3}, {4, 5, 6}});
     std::string flipped = whole;
     flipped[whole.find("IDAT") + 8] ^= 1;
-    EXPECT_EQ(window.renderer().openTexture(whole, {})->size(), (Size{2, 1}));
+    EXPECT_EQ(window.renderer().openTexture("whole.png", whole, {})->size(), (Size{2, 1}));
     for (const std::string& bytes :
          {std::string(), std::string("GIF89a"), whole.substr(0, whole.size() - 1), flipped}) {
-        EXPECT_EQ(window.renderer().openTexture(bytes, {}), nullptr);
+        EXPECT_EQ(window.renderer().openTexture("damaged.png", bytes, {}), nullptr);
     }
 }
 
@@ -246,11 +265,34 @@ TEST_F(Drawing, PicturesCutToWhatShowsLookAsTheyDidWhole) {
     leaf({30, 15})->setOpacity(200);
     leaf({15, 12})->setBlendMode(BlendMode::Add);
     leaf({45, 45});  // Half off the screen.
+    // Fans that are not quads are cut to the part of the picture that the texture holds.
+    const auto dial = director().getScene()->add(
+        ProgressTimer::create(leaf({-30, -30})->getImageName(), ProgressTimer::Type::Radial), {30, 32});
+    dial->setPercentage(70);
+    dial->setRotation(20);
+    // Shown texel for pixel, it is drawn from the nearest texel.
+    const auto upright = leaf({40.25f, 25.25f});
+    upright->setScale(0.5f);
 
     const Image cut = frame();
     const auto& drawn = window.renderer().drawn().batches;
     EXPECT_TRUE(std::ranges::any_of(drawn, &DrawList::Batch::solid)) << "no solid inside was drawn apart";
     EXPECT_EQ(differentPixels(cut, plainFrame()), 0);
+
+    // The leaf's transparent margins are left out, but for a rim of one pixel.
+    int width = 0, height = 0;
+    SDL_QueryTexture(platform::sdlTexture(*assets().texture(upright->getImageName())), nullptr, nullptr, &width,
+                     &height);
+    EXPECT_EQ(std::pair(width, height), std::pair(34, 28));
+}
+
+TEST_F(Drawing, APictureThatShowsNothingTakesNoTexture) {
+    cover({{0, 0, 255}});
+    const auto empty = cover({{0, 0, 0, 0}, {0, 0, 0, 0}});
+    empty->setBlendMode(BlendMode::Add);
+    EXPECT_THAT(pixelAt(frame(), 50, 50), IsAbout(Color{0, 0, 255}));
+    EXPECT_EQ(platform::sdlTexture(*assets().texture(empty->getImageName())), nullptr);
+    EXPECT_EQ(platform::fillOf(window.renderer().drawn()).drawn, 1);
 }
 
 TEST_F(Drawing, WhatLiesStillIsDrawnOnceAndAgainWhenItChanges) {
@@ -280,12 +322,14 @@ TEST_F(Drawing, WhatLiesStillIsDrawnOnceAndAgainWhenItChanges) {
 }
 
 TEST_F(Drawing, BeyondTheBudgetThePictureDrawnLongestAgoGivesWay) {
-    platform::SdlTextures textures(window.renderer().sdl(), 2 * sizeof(Color));
+    // Without workers the frame thread decodes, in the order it waits.
+    platform::Decoder decoder(0);
+    platform::SdlTextures textures(window.renderer().sdl(), 2 * sizeof(Color), decoder);
     const std::string onePixel = png({{}});
     std::string decoded;
     std::map<char, Ref<Texture>> pictures;
     for (const char name : {'a', 'b', 'c'}) {
-        pictures[name] = textures.open(onePixel, [&, name] {
+        pictures[name] = textures.open(std::string(1, name), onePixel, [&, name] {
             decoded += name;
             return onePixel;
         });
@@ -301,6 +345,108 @@ TEST_F(Drawing, BeyondTheBudgetThePictureDrawnLongestAgoGivesWay) {
     EXPECT_EQ(decodedToDraw("a"), "");
     EXPECT_EQ(decodedToDraw("c"), "c");
     EXPECT_EQ(decodedToDraw("abc"), "b");
+}
+
+TEST_F(Drawing, PicturesDecodedEarlyOrAheadAreReadyWithoutReadingThemAgain) {
+    platform::Decoder decoder(2);
+    platform::SdlTextures textures(window.renderer().sdl(), 1 << 20, decoder);
+    const std::string whole = png({{1, 2, 3}, {4, 5, 6}});
+    std::string damaged = whole;
+    damaged[whole.find("IDAT") + 8] ^= 1;
+    decoder.decodeEarly("whole.png", [&] { return whole; });
+    decoder.decodeEarly("damaged.png", [&] { return damaged; });
+
+    const auto never = [] {
+        ADD_FAILURE() << "read again";
+        return std::string();
+    };
+    EXPECT_EQ(textures.open("damaged.png", damaged, never), nullptr);
+    const auto early = textures.open("whole.png", whole, never);
+    ASSERT_NE(early, nullptr);
+    DrawList showsEarly;
+    showsEarly.batches.emplace_back().texture = early.get();
+    textures.prepare(showsEarly);
+    EXPECT_NE(platform::sdlTexture(*early), nullptr);
+    EXPECT_TRUE(platform::coverageOf(*early).known);
+
+    std::atomic<int> reads = 0;
+    const auto ahead = textures.open("ahead.png", whole, [&] {
+        ++reads;
+        return whole;
+    });
+    textures.decodeAhead(*ahead);
+    for (int frame = 0; frame < 1000 && !platform::sdlTexture(*ahead); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        textures.prepare({});
+    }
+    EXPECT_NE(platform::sdlTexture(*ahead), nullptr);
+    EXPECT_FALSE(platform::coverageOf(*ahead).solid.isEmpty()) << "handed over without what shows of it";
+    EXPECT_EQ(reads, 1);
+}
+
+TEST_F(Drawing, APictureHandedOverWhileItDecodesIsDrawnOnlyWhole) {
+    // Noise, so that the file stays large, over rows enough for several pieces.
+    std::vector<Color> noise(512 * 1200);
+    std::uint32_t seed = 1;
+    for (Color& pixel : noise) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = {static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(seed >> 16), 9, 255};
+    }
+    const std::string whole = pngOfWidth(noise, 512);
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut short after it was opened" : "whole");
+        platform::Decoder decoder(1);
+        platform::SdlTextures textures(window.renderer().sdl(), 64 << 20, decoder);
+        const auto picture =
+            textures.open("noise.png", whole, [&] { return cut ? whole.substr(0, whole.size() * 2 / 3) : whole; });
+        ASSERT_NE(picture, nullptr);
+        DrawList shows;
+        shows.batches.emplace_back().texture = picture.get();
+        textures.prepare(shows);
+        EXPECT_EQ(platform::sdlTexture(*picture) != nullptr, !cut);
+        EXPECT_EQ(platform::coverageOf(*picture).solid.isEmpty(), cut);
+        textures.prepare(shows);
+        EXPECT_EQ(platform::sdlTexture(*picture) != nullptr, !cut) << "tried again";
+    }
+}
+
+TEST_F(Drawing, APictureWantedAheadOnlyTakesTheRoomOfPicturesNotDrawnForAWhile) {
+    platform::Decoder decoder(2);
+    // Pictures asked for ahead may fill only part of the budget: here two of the four pictures that it holds.
+    platform::SdlTextures textures(window.renderer().sdl(), 4 * sizeof(Color), decoder);
+    const std::string onePixel = png({{}});
+    std::atomic<int> aheadReads = 0;
+    const auto drawn = textures.open("drawn.png", onePixel, [&] { return onePixel; });
+    const auto older = textures.open("older.png", onePixel, [&] { return onePixel; });
+    const auto ahead = textures.open("ahead.png", onePixel, [&] {
+        ++aheadReads;
+        return onePixel;
+    });
+    const auto draw = [&](std::vector<Texture*> pictures) {
+        DrawList list;
+        for (Texture* picture : pictures) list.batches.emplace_back().texture = picture;
+        textures.prepare(list);
+    };
+    const auto askAheadFor = [&](int frames, std::vector<Texture*> pictures) {
+        for (int frame = 0; frame < frames; ++frame) {
+            textures.decodeAhead(*ahead);
+            draw(pictures);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    draw({drawn.get(), older.get()});
+    // The part for pictures asked for ahead is full of pictures that were just drawn, so it is decoded but waits.
+    askAheadFor(10, {drawn.get()});
+    EXPECT_EQ(aheadReads, 1);
+    EXPECT_EQ(platform::sdlTexture(*ahead), nullptr);
+    EXPECT_NE(platform::sdlTexture(*older), nullptr);
+
+    // A second later the one that is not drawn any more gives way, and the one still drawn keeps its pixels.
+    askAheadFor(200, {drawn.get()});
+    EXPECT_EQ(aheadReads, 1) << "read again";
+    EXPECT_NE(platform::sdlTexture(*ahead), nullptr);
+    EXPECT_NE(platform::sdlTexture(*drawn), nullptr);
+    EXPECT_EQ(platform::sdlTexture(*older), nullptr);
 }
 
 TEST(Letterbox, BarsAreBlackAndTheMouseAllowsForThem) {

@@ -18,7 +18,7 @@ void gather(const Ref<Node>& node, std::vector<Ref<Node>>& found) {
 
 }  // namespace
 
-Ref<Texture> BlindRenderer::openTexture(std::string_view png, Reread) {
+Ref<Texture> BlindRenderer::openTexture(const std::string&, std::string_view png, Reread) {
     if (!png.starts_with(kPngStart) || png.size() < kPngStart.size() + 8) return nullptr;
     const auto number = [&](std::size_t at) {
         std::uint32_t value = 0;

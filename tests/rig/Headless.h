@@ -19,7 +19,7 @@ constexpr float kFrame = 1.0f / 60;
 /// Draws nothing; its textures only know their size.
 class BlindRenderer final : public Renderer {
 public:
-    Ref<Texture> openTexture(std::string_view png, Reread) override;
+    Ref<Texture> openTexture(const std::string&, std::string_view png, Reread) override;
     Ref<Texture> createTexture(const Image& image) override { return make<Texture>(Size{image.width, image.height}); }
     int outputWidth() const override { return 720; }
     void draw(const DrawList&) override {}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Renderer.h"
+#include "platform/Coverage.h"
+
+namespace platform {
+
+/// Reads and decodes PNG files on worker threads. It touches no texture: the frame thread waits for a picture or
+/// looks whether it is done, and then takes its pixels.
+class Decoder {
+public:
+    /// One picture to decode. Only the decoder writes it until it is done, and only its owner after that.
+    struct Job {
+        engine::Renderer::Reread read;
+        bool check = false;  ///< Whether the file has yet to pass `checkPng`.
+
+        bool done = false;
+        bool decoded = false;
+        /// The picture in pieces of rows, from the top, so that it can be handed over and let go of piecemeal.
+        std::vector<engine::Image> strips;
+        /// Found from the rows as they are decoded, so that the frame thread need not look at them again.
+        Coverage coverage;
+        /// The part of the picture that the strips hold once it is done: only what shows, as `coverage.held`.
+        PixelBox stripsHold;
+    };
+
+    explicit Decoder(int workers = defaultWorkers());
+    ~Decoder();
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    /// Soon, or after everything else that waits.
+    engine::Ref<Job> decode(engine::Renderer::Reread read, bool check, bool soon);
+    /// Until the job is done. One that no worker has started is run on the calling thread.
+    void wait(const engine::Ref<Job>& job);
+    bool isDone(const Job& job);
+    /// Moves a job that waits to the front.
+    void hurry(const engine::Ref<Job>& job);
+    /// Drops a job that is no longer wanted. One that a worker has started is finished first.
+    void forget(const engine::Ref<Job>& job);
+
+    /// Lets a worker give the pages that freed memory leaves in the heap back to the system, once nothing waits.
+    /// Textures that come and go leave holes there that would otherwise stay resident.
+    void trimSoon();
+
+    /// A picture that the first frame will want, decoded while the window is being opened.
+    void decodeEarly(const std::string& path, engine::Renderer::Reread read);
+    /// The job for a picture asked for by `decodeEarly`, only once; null for any other.
+    engine::Ref<Job> takeEarly(const std::string& path);
+    /// Lets go of the early pictures that were not wanted after all.
+    void dropEarly();
+
+    static int defaultWorkers();
+
+private:
+    void work(const std::stop_token& stop);
+    /// Gives each piece to `keep` once its rows are all there.
+    static void run(Job& job, const std::function<void(engine::Image&&)>& keep);
+    void finish(Job& job);
+    static void giveBackFreedMemory();
+    static void keepOnlyWhatShows(Job& job);
+
+    std::mutex _mutex;
+    std::condition_variable_any _changed;
+    std::deque<engine::Ref<Job>> _queue;
+    std::map<std::string, engine::Ref<Job>> _early;
+    bool _trimWanted = false;
+    std::vector<std::jthread> _workers;
+};
+
+}  // namespace platform
