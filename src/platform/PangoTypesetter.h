@@ -11,7 +11,7 @@ namespace platform {
 class PangoTypesetter final : public engine::Typesetter {
 public:
     /// `language` is a tag such as "ja" or "zh-tw", which picks among the regional forms of Han characters;
-    /// empty for the system's. The fonts are indexed on another thread, so make this before the window.
+    /// empty for the system's. The fonts are indexed on another thread; make this early, or on a worker.
     explicit PangoTypesetter(const std::string& language = "");
     ~PangoTypesetter() override;
 
