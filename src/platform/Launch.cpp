@@ -15,6 +15,15 @@ namespace platform {
 
 using namespace engine;
 
+namespace {
+
+bool isFontFile(const std::filesystem::path& path) {
+    const auto extension = path.extension();
+    return extension == ".ttf" || extension == ".otf" || extension == ".ttc";
+}
+
+}  // namespace
+
 void runInWindow(Application& application, Host& host, const Launch& launch, const std::atomic<bool>& stop) {
     namespace fs = std::filesystem;
     if (std::error_code error;
@@ -29,8 +38,13 @@ void runInWindow(Application& application, Host& host, const Launch& launch, con
         decoder.decodeEarly(path, [&files, path] { return files.read(path).value_or(""); });
     }
     auto opening = std::async(std::launch::async, [&] { return std::make_unique<SqliteStore>(launch.dataFolder); });
-    auto typesetting =
-        std::async(std::launch::async, [&] { return std::make_unique<PangoTypesetter>(launch.textLanguage); });
+    auto typesetting = std::async(std::launch::async, [&] {
+        auto typesetter = std::make_unique<PangoTypesetter>(launch.textLanguage);
+        for (const std::string& path : files.openedLastTime()) {
+            if (isFontFile(path)) typesetter->prepare(files.fullPath(path));
+        }
+        return typesetter;
+    });
     OpenAlDevice audioDevice;  // Opens on a worker, and so before the window, to be ready for the first sound.
     Window window = [&] {
         try {

@@ -19,6 +19,9 @@ public:
     engine::Image paint(const std::string& text, const engine::TextStyle& style, float wrapWidth,
                         float pixelsPerUnit) override;
 
+    /// Makes a font file known and measures its letters ahead of the first text in it, which is otherwise slow.
+    void prepare(const std::string& fontFile);
+
     /// How many characters of the text no font can show.
     int countMissingGlyphs(const std::string& text, const engine::TextStyle& style);
 

@@ -20,19 +20,25 @@ bool isAssetPath(const std::string& path) {
            std::ranges::none_of(asset, [](const fs::path& part) { return part == ".."; });
 }
 
-std::vector<std::string> readList(const fs::path& list) {
-    std::vector<std::string> paths;
-    std::ifstream file(list);
-    for (std::string line; paths.size() < StartFiles::kMostFiles && std::getline(file, line);) {
-        if (isAssetPath(line)) paths.push_back(line);
-    }
-    return paths;
-}
+constexpr std::string_view kRead = "read\t";
+constexpr std::string_view kOpened = "open\t";
 
 }  // namespace
 
-StartFiles::StartFiles(std::string root, fs::path list)
-    : FolderFiles(std::move(root)), _list(std::move(list)), _lastTime(readList(_list)) {
+void StartFiles::readList() {
+    std::ifstream file(_list);
+    for (std::string line; _lastTime.size() + _openedLastTime.size() < kMostFiles && std::getline(file, line);) {
+        for (const auto& [kind, paths] : {std::pair{kRead, &_lastTime}, {kOpened, &_openedLastTime}}) {
+            if (line.starts_with(kind) && isAssetPath(line.substr(kind.size()))) {
+                paths->push_back(line.substr(kind.size()));
+                _listed.push_back(line);
+            }
+        }
+    }
+}
+
+StartFiles::StartFiles(std::string root, fs::path list) : FolderFiles(std::move(root)), _list(std::move(list)) {
+    readList();
     for (const std::string& path : _lastTime) _ahead.try_emplace(path);
     if (!_ahead.empty()) {
         _worker = std::jthread([this](const std::stop_token& stop) { readAhead(stop, _lastTime); });
@@ -53,7 +59,7 @@ void StartFiles::readAhead(const std::stop_token& stop, const std::vector<std::s
         lock.unlock();
 
         std::error_code error;
-        const auto size = fs::file_size(fullPath(path), error);
+        const auto size = fs::file_size(FolderFiles::fullPath(path), error);
         auto bytes = !error && size <= kLargestFile ? FolderFiles::read(path) : std::nullopt;
 
         lock.lock();
@@ -73,19 +79,30 @@ void StartFiles::readAhead(const std::stop_token& stop, const std::vector<std::s
 std::optional<std::string> StartFiles::read(const std::string& path) const {
     if (std::this_thread::get_id() != _frameThread) return FolderFiles::read(path);
     std::unique_lock lock(_mutex);
-    if (!_started && _seen.insert(path).second) _read.push_back(path);
-    auto found = _ahead.find(path);
-    if (found != _ahead.end() && found->second.state == State::Reading) {
-        _changed.wait(lock, [&] {
-            found = _ahead.find(path);
-            return found == _ahead.end() || found->second.state != State::Reading;
-        });
+    if (std::string line = std::string(kRead) + path; !_started && _seen.insert(line).second) {
+        _read.push_back(std::move(line));
     }
-    if (found == _ahead.end()) return FolderFiles::read(path);
-    auto ahead = std::move(found->second);
-    _ahead.erase(found);
+    _changed.wait(lock, [&] {
+        const auto found = _ahead.find(path);
+        return found == _ahead.end() || found->second.state != State::Reading;
+    });
+    std::optional<Ahead> ahead;
+    if (const auto found = _ahead.find(path); found != _ahead.end()) {
+        ahead = std::move(found->second);
+        _ahead.erase(found);
+    }
     lock.unlock();
-    return ahead.state == State::Done ? std::move(ahead.bytes) : FolderFiles::read(path);
+    return ahead && ahead->state == State::Done ? std::move(ahead->bytes) : FolderFiles::read(path);
+}
+
+std::string StartFiles::fullPath(const std::string& path) const {
+    if (std::this_thread::get_id() == _frameThread) {
+        const std::scoped_lock lock(_mutex);
+        if (std::string line = std::string(kOpened) + path; !_started && _seen.insert(line).second) {
+            _read.push_back(std::move(line));
+        }
+    }
+    return FolderFiles::fullPath(path);
 }
 
 void StartFiles::started() {
@@ -96,7 +113,7 @@ void StartFiles::started() {
         // What is being read finishes on its own and is then dropped; the rest is never read.
         std::erase_if(_ahead, [](const auto& entry) { return entry.second.state != State::Reading; });
     }
-    if (_read != _lastTime) writeList();
+    if (_read != _listed) writeList();
 }
 
 void StartFiles::writeList() const {

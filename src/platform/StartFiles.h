@@ -24,6 +24,9 @@ public:
 
     /// Each file read ahead is handed over once; after that, or on any other thread, it is read from disk.
     std::optional<std::string> read(const std::string& path) const override;
+    std::string fullPath(const std::string& path) const override;
+    /// The files that the last start asked where they lie, such as fonts, which libraries open themselves.
+    const std::vector<std::string>& openedLastTime() const { return _openedLastTime; }
     /// The start is over: writes down what the frame thread has read until now, and lets go of the rest.
     void started();
 
@@ -38,17 +41,20 @@ private:
         std::optional<std::string> bytes;
     };
 
+    void readList();
     void readAhead(const std::stop_token& stop, const std::vector<std::string>& paths);
     void writeList() const;
 
     std::filesystem::path _list;
-    std::vector<std::string> _lastTime;
+    std::vector<std::string> _lastTime, _openedLastTime;
+    /// The lines of the list, to see whether it has to change.
+    std::vector<std::string> _listed;
     std::thread::id _frameThread = std::this_thread::get_id();
     mutable std::mutex _mutex;
     mutable std::condition_variable _changed;
     mutable std::map<std::string, Ahead> _ahead;
     mutable bool _started = false;
-    /// What the frame thread has read so far, in order.
+    /// The lines for what the frame thread has read or asked for so far, in order.
     mutable std::vector<std::string> _read;
     mutable std::set<std::string> _seen;
     std::jthread _worker;

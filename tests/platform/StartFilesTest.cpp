@@ -36,20 +36,23 @@ TEST(StartFiles, WritesDownWhatTheFrameThreadReadUntilTheStartIsOver) {
     files.read(Start::name(2));
     EXPECT_EQ(files.read("missing.png"), std::nullopt);
     files.read(Start::name(1));
+    files.fullPath("fonts/Face.ttf");
     files.read(Start::name(2));
     std::async(std::launch::async, [&] { return files.read(Start::name(3)); }).get();  // A worker's.
     files.started();
     files.read(Start::name(4));
     files.started();
 
-    EXPECT_THAT(start.listed(), ElementsAre(Start::name(2), "missing.png", Start::name(1)));
+    EXPECT_THAT(start.listed(), ElementsAre("read\t" + Start::name(2), "read\tmissing.png", "read\t" + Start::name(1),
+                                            "open\tfonts/Face.ttf"));
+    EXPECT_THAT(StartFiles(start.assets.path, start.list()).openedLastTime(), ElementsAre("fonts/Face.ttf"));
 }
 
 TEST(StartFiles, HandsOverWhatWasReadAheadOnceAndThenReadsTheFileAgain) {
     Start start;
     std::string list;
-    for (int number = 0; number < 40; ++number) list += Start::name(number) + "\n";
-    start.data.write("start-files.txt", list + "missing.png\n../outside\n/etc/hostname\n");
+    for (int number = 0; number < 40; ++number) list += "read\t" + Start::name(number) + "\n";
+    start.data.write("start-files.txt", list + "read\tmissing.png\nread\t../outside\nopen\t/etc/hostname\n");
     {
         StartFiles files(start.assets.path, start.list());
         // From the end, so that the worker is still busy with some of those asked for.
@@ -66,13 +69,13 @@ TEST(StartFiles, HandsOverWhatWasReadAheadOnceAndThenReadsTheFileAgain) {
 
 TEST(StartFiles, LetsGoOfWhatTheStartDidNotWant) {
     Start start;
-    start.data.write("start-files.txt", Start::name(1) + "\n" + Start::name(2) + "\n");
+    start.data.write("start-files.txt", "read\t" + Start::name(1) + "\nread\t" + Start::name(2) + "\n");
     StartFiles files(start.assets.path, start.list());
     files.read(Start::name(2));
     files.started();
     start.assets.write(Start::name(1), "changed");
     EXPECT_EQ(files.read(Start::name(1)), "changed");
-    EXPECT_THAT(start.listed(), ElementsAre(Start::name(2)));
+    EXPECT_THAT(start.listed(), ElementsAre("read\t" + Start::name(2)));
 }
 
 }  // namespace
