@@ -26,6 +26,9 @@ constexpr std::string_view kOpened = "open\t";
 }  // namespace
 
 void StartFiles::readList() {
+    // A list is a few kilobytes; anything much larger is none of ours.
+    constexpr std::uintmax_t kLargestList = 1 << 20;
+    if (std::error_code error; fs::file_size(_list, error) > kLargestList || error) return;
     std::ifstream file(_list);
     for (std::string line; _lastTime.size() + _openedLastTime.size() < kMostFiles && std::getline(file, line);) {
         for (const auto& [kind, paths] : {std::pair{kRead, &_lastTime}, {kOpened, &_openedLastTime}}) {
