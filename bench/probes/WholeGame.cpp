@@ -53,6 +53,7 @@ public:
     explicit WatchedGame(std::function<void()> afterFirstFrame) : _afterFirstFrame(std::move(afterFirstFrame)) {}
 
     SurfaceRequest surface() const override { return _game.surface(); }
+    std::vector<std::string> firstPictures() const override { return _game.firstPictures(); }
     void start() override {
         _game.start();
         // Posted work opens a frame, so what the first frame posts opens the second.

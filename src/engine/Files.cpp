@@ -6,7 +6,7 @@
 namespace engine {
 
 std::optional<std::string> FolderFiles::read(const std::string& path) const {
-    std::ifstream file(fullPath(path), std::ios::binary | std::ios::ate);
+    std::ifstream file(FolderFiles::fullPath(path), std::ios::binary | std::ios::ate);
     const std::streamoff size = file.tellg();
     if (size < 0) return {};
     std::string bytes(size, '\0');

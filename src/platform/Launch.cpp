@@ -9,10 +9,20 @@
 #include "platform/OpenAlDevice.h"
 #include "platform/PangoTypesetter.h"
 #include "platform/SqliteStore.h"
+#include "platform/StartFiles.h"
 
 namespace platform {
 
 using namespace engine;
+
+namespace {
+
+bool isFontFile(const std::filesystem::path& path) {
+    const auto extension = path.extension();
+    return extension == ".ttf" || extension == ".otf" || extension == ".ttc";
+}
+
+}  // namespace
 
 void runInWindow(Application& application, Host& host, const Launch& launch, const std::atomic<bool>& stop) {
     namespace fs = std::filesystem;
@@ -20,15 +30,22 @@ void runInWindow(Application& application, Host& host, const Launch& launch, con
         !fs::is_directory(launch.assetsFolder, error) || fs::is_empty(launch.assetsFolder, error)) {
         throw std::runtime_error("there are no assets in " + launch.assetsFolder.string());
     }
-    FolderFiles files(launch.assetsFolder);
-    // Opening a window takes long enough to decode the first pictures and to open the save meanwhile.
+    // Opening a window takes long enough to read the files that the start wants, to decode the first pictures, to
+    // open the save, to index the fonts and to open the sound device meanwhile.
+    StartFiles files(launch.assetsFolder, launch.dataFolder / "start-files.txt");
     Decoder decoder;
     for (const std::string& path : application.firstPictures()) {
         decoder.decodeEarly(path, [&files, path] { return files.read(path).value_or(""); });
     }
     auto opening = std::async(std::launch::async, [&] { return std::make_unique<SqliteStore>(launch.dataFolder); });
-    PangoTypesetter typesetter(launch.textLanguage);
-    OpenAlDevice audioDevice;  // Before the window, so that it is open in time for the first sound.
+    auto typesetting = std::async(std::launch::async, [&] {
+        auto typesetter = std::make_unique<PangoTypesetter>(launch.textLanguage);
+        for (const std::string& path : files.openedLastTime()) {
+            if (isFontFile(path)) typesetter->prepare(files.fullPath(path));
+        }
+        return typesetter;
+    });
+    OpenAlDevice audioDevice;  // Opens on a worker, and so before the window, to be ready for the first sound.
     Window window = [&] {
         try {
             return Window(application.surface(), launch.screen, &decoder);
@@ -40,12 +57,15 @@ void runInWindow(Application& application, Host& host, const Launch& launch, con
     }();
     const auto store = opening.get();
     SqliteStore& save = *store;
+    const auto typesetter = typesetting.get();
     SystemClock clock;
     seedRandom(launch.seed ? *launch.seed : std::random_device{}());
 
     {
-        Director director({window.renderer(), typesetter, audioDevice, save, files, clock, host}, window.screen());
+        Director director({window.renderer(), *typesetter, audioDevice, save, files, clock, host}, window.screen());
         application.start();
+        // Posted work opens a frame, so what the first frame posts opens the second.
+        postToFrameThread([&files] { postToFrameThread([&files] { files.started(); }); });
         FrameLoop loop(window, director, application);
         loop.takeBackKey = launch.takeBackKey;
         loop.run(stop);

@@ -235,6 +235,10 @@ Size PangoTypesetter::measure(const std::string& text, const TextStyle& style, f
     return Block(*_fonts, text, style, wrapWidth).size();
 }
 
+void PangoTypesetter::prepare(const std::string& fontFile) {
+    _fonts->face(fontFile);
+}
+
 int PangoTypesetter::countMissingGlyphs(const std::string& text, const TextStyle& style) {
     return Block(*_fonts, text, style, 0).missingGlyphs();
 }

@@ -22,13 +22,22 @@ void Journal::add(std::int64_t epochSeconds, const std::vector<std::string>& fie
     line << '\n';
 
     std::error_code error;
-    if (const auto size = fs::file_size(_path, error); !error && size + line.view().size() > kMaxBytes) {
+    if (!_file.is_open()) {
+        const auto size = fs::file_size(_path, error);
+        _size = error ? 0 : size;
+    }
+    if (_size + line.view().size() > kMaxBytes) {
+        _file.close();
         fs::rename(_path, _path.string() + ".old", error);
         if (error) return engine::logLine("Cannot move the full %s aside", _path.c_str());
+        _size = 0;
     }
-    if (!(std::ofstream(_path, std::ios::app) << line.view() << std::flush)) {
-        engine::logLine("Cannot write %s", _path.c_str());
+    if (!_file.is_open()) _file.open(_path, std::ios::app);
+    if (!(_file << line.view() << std::flush)) {
+        _file.close();
+        return engine::logLine("Cannot write %s", _path.c_str());
     }
+    _size += line.view().size();
 }
 
 }  // namespace petaloom::desktop

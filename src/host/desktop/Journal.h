@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,17 @@ public:
     static constexpr std::uintmax_t kMaxBytes = 128 * 1024;
 
     explicit Journal(const std::filesystem::path& folder) : _path(folder / "journal.log") {}
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
 
     /// The game does not depend on its journal, so a line that cannot be written is only logged.
     void add(std::int64_t epochSeconds, const std::vector<std::string>& fields);
 
 private:
     std::filesystem::path _path;
+    /// Kept open from the first line on, with the size it has.
+    std::ofstream _file;
+    std::uintmax_t _size = 0;
 };
 
 }  // namespace petaloom::desktop

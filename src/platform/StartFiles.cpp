@@ -1,0 +1,136 @@
+#include "platform/StartFiles.h"
+
+#include <algorithm>
+#include <fstream>
+#include <utility>
+
+#include "engine/Log.h"
+
+namespace platform {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// A path inside the assets: relative, and without a way up.
+bool isAssetPath(const std::string& path) {
+    const fs::path asset(path);
+    return !path.empty() && asset.is_relative() &&
+           std::ranges::none_of(asset, [](const fs::path& part) { return part == ".."; });
+}
+
+constexpr std::string_view kRead = "read\t";
+constexpr std::string_view kOpened = "open\t";
+
+}  // namespace
+
+void StartFiles::readList() {
+    // A list is a few kilobytes; anything much larger is none of ours.
+    constexpr std::uintmax_t kLargestList = 1 << 20;
+    if (std::error_code error; fs::file_size(_list, error) > kLargestList || error) return;
+    std::ifstream file(_list);
+    for (std::string line; _lastTime.size() + _openedLastTime.size() < kMostFiles && std::getline(file, line);) {
+        for (const auto& [kind, paths] : {std::pair{kRead, &_lastTime}, {kOpened, &_openedLastTime}}) {
+            if (line.starts_with(kind) && isAssetPath(line.substr(kind.size()))) {
+                paths->push_back(line.substr(kind.size()));
+                _listed.push_back(line);
+            }
+        }
+    }
+}
+
+StartFiles::StartFiles(std::string root, fs::path list) : FolderFiles(std::move(root)), _list(std::move(list)) {
+    readList();
+    for (const std::string& path : _lastTime) _ahead.try_emplace(path);
+    if (!_ahead.empty()) {
+        _worker = std::jthread([this](const std::stop_token& stop) { readAhead(stop, _lastTime); });
+    }
+}
+
+StartFiles::~StartFiles() {
+    _worker.request_stop();
+}
+
+void StartFiles::readAhead(const std::stop_token& stop, const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        std::unique_lock lock(_mutex);
+        if (stop.stop_requested()) return;
+        const auto found = _ahead.find(path);
+        if (found == _ahead.end() || found->second.state != State::Waiting) continue;
+        found->second.state = State::Reading;
+        lock.unlock();
+
+        std::error_code error;
+        const auto size = fs::file_size(FolderFiles::fullPath(path), error);
+        auto bytes = !error && size <= kLargestFile ? FolderFiles::read(path) : std::nullopt;
+
+        lock.lock();
+        // The frame thread may have started without it, or read it itself.
+        if (const auto still = _ahead.find(path); still != _ahead.end()) {
+            // A file that is missing or too large is left to the frame thread, and so is one read too late.
+            if (bytes && !_started) {
+                still->second = {.state = State::Done, .bytes = std::move(bytes)};
+            } else {
+                _ahead.erase(still);
+            }
+        }
+        _changed.notify_all();
+    }
+}
+
+std::optional<std::string> StartFiles::read(const std::string& path) const {
+    if (std::this_thread::get_id() != _frameThread) return FolderFiles::read(path);
+    std::unique_lock lock(_mutex);
+    if (std::string line = std::string(kRead) + path; !_started && _seen.insert(line).second) {
+        _read.push_back(std::move(line));
+    }
+    _changed.wait(lock, [&] {
+        const auto found = _ahead.find(path);
+        return found == _ahead.end() || found->second.state != State::Reading;
+    });
+    std::optional<Ahead> ahead;
+    if (const auto found = _ahead.find(path); found != _ahead.end()) {
+        ahead = std::move(found->second);
+        _ahead.erase(found);
+    }
+    lock.unlock();
+    return ahead && ahead->state == State::Done ? std::move(ahead->bytes) : FolderFiles::read(path);
+}
+
+std::string StartFiles::fullPath(const std::string& path) const {
+    if (std::this_thread::get_id() == _frameThread) {
+        const std::scoped_lock lock(_mutex);
+        if (std::string line = std::string(kOpened) + path; !_started && _seen.insert(line).second) {
+            _read.push_back(std::move(line));
+        }
+    }
+    return FolderFiles::fullPath(path);
+}
+
+void StartFiles::started() {
+    _worker.request_stop();
+    {
+        const std::scoped_lock lock(_mutex);
+        if (std::exchange(_started, true)) return;
+        // What is being read finishes on its own and is then dropped; the rest is never read.
+        std::erase_if(_ahead, [](const auto& entry) { return entry.second.state != State::Reading; });
+    }
+    if (_read != _listed) writeList();
+}
+
+void StartFiles::writeList() const {
+    const fs::path written = _list.string() + ".new";
+    std::ofstream file(written, std::ios::trunc);
+    for (std::size_t index = 0; index < std::min(_read.size(), kMostFiles); ++index) file << _read[index] << '\n';
+    std::error_code error;
+    if (!file.flush()) error = std::make_error_code(std::errc::io_error);
+    file.close();
+    if (!error) fs::rename(written, _list, error);
+    if (error) {
+        fs::remove(written, error);
+        logLine("Cannot write %s", _list.c_str());
+    }
+}
+
+}  // namespace platform

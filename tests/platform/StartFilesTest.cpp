@@ -1,0 +1,81 @@
+#include "platform/StartFiles.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+#include "rig/TempFolder.h"
+
+namespace {
+
+using platform::StartFiles;
+using rig::TempFolder;
+using testing::ElementsAre;
+
+struct Start {
+    Start() {
+        std::filesystem::create_directory(assets.path / "tables");
+        for (int number = 0; number < 40; ++number) assets.write(name(number), std::string(1000 + number, 'a'));
+    }
+
+    static std::string name(int number) { return "tables/" + std::to_string(number) + ".csv"; }
+    std::filesystem::path list() const { return data.path / "start-files.txt"; }
+    std::vector<std::string> listed() const {
+        std::istringstream lines(data.read("start-files.txt"));
+        std::vector<std::string> paths;
+        for (std::string line; std::getline(lines, line);) paths.push_back(line);
+        return paths;
+    }
+
+    TempFolder assets, data;
+};
+
+TEST(StartFiles, WritesDownWhatTheFrameThreadReadUntilTheStartIsOver) {
+    Start start;
+    StartFiles files(start.assets.path, start.list());
+    files.read(Start::name(2));
+    EXPECT_EQ(files.read("missing.png"), std::nullopt);
+    files.read(Start::name(1));
+    files.fullPath("fonts/Face.ttf");
+    files.read(Start::name(2));
+    std::async(std::launch::async, [&] { return files.read(Start::name(3)); }).get();  // A worker's.
+    files.started();
+    files.read(Start::name(4));
+    files.started();
+
+    EXPECT_THAT(start.listed(), ElementsAre("read\t" + Start::name(2), "read\tmissing.png", "read\t" + Start::name(1),
+                                            "open\tfonts/Face.ttf"));
+    EXPECT_THAT(StartFiles(start.assets.path, start.list()).openedLastTime(), ElementsAre("fonts/Face.ttf"));
+}
+
+TEST(StartFiles, HandsOverWhatWasReadAheadOnceAndThenReadsTheFileAgain) {
+    Start start;
+    std::string list;
+    for (int number = 0; number < 40; ++number) list += "read\t" + Start::name(number) + "\n";
+    start.data.write("start-files.txt", list + "read\tmissing.png\nread\t../outside\nopen\t/etc/hostname\n");
+    {
+        StartFiles files(start.assets.path, start.list());
+        // From the end, so that the worker is still busy with some of those asked for.
+        for (int number = 39; number >= 0; --number) {
+            EXPECT_EQ(files.read(Start::name(number)), std::string(1000 + number, 'a')) << number;
+        }
+        EXPECT_EQ(files.read("missing.png"), std::nullopt);
+        start.assets.write(Start::name(5), "changed");
+        EXPECT_EQ(files.read(Start::name(5)), "changed");
+        files.started();
+    }
+    EXPECT_EQ(start.listed().size(), 41u);
+}
+
+TEST(StartFiles, LetsGoOfWhatTheStartDidNotWant) {
+    Start start;
+    start.data.write("start-files.txt", "read\t" + Start::name(1) + "\nread\t" + Start::name(2) + "\n");
+    StartFiles files(start.assets.path, start.list());
+    files.read(Start::name(2));
+    files.started();
+    start.assets.write(Start::name(1), "changed");
+    EXPECT_EQ(files.read(Start::name(1)), "changed");
+    EXPECT_THAT(start.listed(), ElementsAre("read\t" + Start::name(2)));
+}
+
+}  // namespace
