@@ -18,7 +18,8 @@ struct Sound {
     std::string name;
     int channels = 1;
     int sampleRate = 0;
-    std::vector<std::int16_t> samples;  ///< Interleaved.
+    /// Interleaved. Empty once a device has made its own copy: the samples would otherwise be held twice.
+    mutable std::vector<std::int16_t> samples;
 
     /// Reads 16-bit PCM in one or two channels; nothing for any other or a damaged file.
     static std::optional<Sound> fromWav(std::string name, std::string_view bytes);
@@ -38,7 +39,8 @@ class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
 
-    /// The device may keep its own copy of the samples for as long as someone else holds the sound.
+    /// The device may keep its own copy of the samples for as long as someone else holds the sound, and let go of
+    /// the sound's own.
     virtual void play(Channel channel, const Ref<const Sound>& sound, const Playback& playback) = 0;
     virtual void stop(Channel channel) = 0;
     virtual void setPaused(Channel channel, bool paused) = 0;

@@ -131,9 +131,12 @@ ALuint OpenAlDevice::bufferOf(const Ref<const Sound>& sound) {
         if (buffer.sound.lock() == sound) return buffer.name;
     }
     ALuint name = 0;
+    alGetError();
     alGenBuffers(1, &name);
     alBufferData(name, sound->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, sound->samples.data(),
                  static_cast<ALsizei>(sound->samples.size() * sizeof(std::int16_t)), sound->sampleRate);
+    // The buffer lasts as long as the sound does, so the sound's own samples are no longer needed.
+    if (alGetError() == AL_NO_ERROR) std::vector<std::int16_t>().swap(sound->samples);
     _buffers.push_back({name, sound});
     return name;
 }

@@ -63,6 +63,16 @@ TEST_F(Loopback, APitchOfTwoIsAnOctave) {
     EXPECT_NEAR(listen().hertz, 880, 10);
 }
 
+TEST_F(Loopback, ASoundPlaysAgainFromItsBufferOnceItsOwnSamplesAreGone) {
+    const auto sound = tone();
+    device.play(Channel::Effects, sound, {});
+    EXPECT_TRUE(sound->samples.empty());
+    EXPECT_NEAR(listen().hertz, 440, 10);
+    device.stop(Channel::Effects);
+    device.play(Channel::Effects, sound, {.loop = true});
+    EXPECT_NEAR(listen().hertz, 440, 10);
+}
+
 TEST_F(Loopback, PanGainAndVolumeSetTheLevels) {
     device.play(Channel::Effects, tone(), {});
     const Heard plain = listen();
