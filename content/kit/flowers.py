@@ -1,4 +1,5 @@
-"""The fourteen flowers: each one's colours, blossom, bud and loose petal. All are centred on the origin."""
+"""The fourteen flowers: each one's colours, blossom, bud and loose petal; and a few that bloom in winter too. All are
+centred on the origin."""
 
 from functools import cache
 from typing import Callable, NamedTuple
@@ -38,15 +39,18 @@ SPECIES = {
 # Block skin n is SKINS[n - 1].
 SKINS = tuple(SPECIES)
 
+class Bloom(NamedTuple):
+    tones: Tones
+    blossom: Callable[[Tones], str]
+
+
 # Flowers that open in the winter as well as the summer, for the greenery that stays on screen in both seasons. They
-# are drawn like the others but are no block skins.
+# are drawn like the others but are no block skins, so they have no bud.
 EVERGREEN = {
-    "camellia": Species(Tones("#ff9a9a", "#e4283e", "#ac1230", "#600a20"), "round", blossoms.camellia, buds.rose),
-    "pink_camellia": Species(Tones("#fff0f4", "#ffa6c4", "#e8608e", "#962a56"), "round", blossoms.camellia,
-                             buds.rose),
-    "hellebore": Species(Tones("#ffffff", "#fbfaf2", "#dfe6c8", "#7e8c5e"), "round", blossoms.hellebore, buds.lily),
-    "plum_hellebore": Species(Tones("#fbe4f2", "#e0a0c8", "#b0608e", "#64284e"), "round", blossoms.hellebore,
-                              buds.lily),
+    "camellia": Bloom(Tones("#ff9a9a", "#e4283e", "#ac1230", "#600a20"), blossoms.camellia),
+    "pink_camellia": Bloom(Tones("#fff0f4", "#ffa6c4", "#e8608e", "#962a56"), blossoms.camellia),
+    "hellebore": Bloom(Tones("#ffffff", "#fbfaf2", "#dfe6c8", "#7e8c5e"), blossoms.hellebore),
+    "plum_hellebore": Bloom(Tones("#fbe4f2", "#e0a0c8", "#b0608e", "#64284e"), blossoms.hellebore),
 }
 
 # How far each bud is lightened (or, below 0, darkened) from its flower's colours. The buds are told apart at a glance
