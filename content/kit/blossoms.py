@@ -6,6 +6,7 @@ from kit.plants import contact_shade, leaf, petal
 from kit.shapes import ball, rounded
 
 GOLDEN_ANGLE = 137.508
+POLLEN = Tones("#fffbd8", "#f4e27a", "#d6b83c", "#8a7420")
 
 
 def whorl(count, length, width, tones, form="round", start=0, **options):
@@ -146,3 +147,23 @@ def poinsettia(tones):
     return svg.join((svg.around(leaf(length, width, shade, "pointed"), count, start)
                      for count, length, width, shade, start in rings),
                     svg.around(ball(0, -6, 3.3, GOLD), 6), ball(0, 0, 3.5, YOUNG_LEAF))
+
+
+def camellia(tones):
+    """Broad, round petals in loose rings round a boss of golden stamens."""
+    return svg.join(whorl(6, 50, 46, tones, veins=2),
+                    whorl(6, 41, 40, tones.mixed(tones.light, 0.15), start=30, veins=2),
+                    whorl(5, 30, 32, tones.mixed(tones.light, 0.25), start=12, veins=1),
+                    svg.circle(0, 0, 17, svg.haze(tones.line, 0.6)),
+                    stamens(20, 17, "#fff4cc", GOLD, 2.3), stamens(12, 11, "#fff4cc", GOLD, 2, 15),
+                    ball(0, 0, 5, YELLOW))
+
+
+def hellebore(tones):
+    """Five broad sepals, green at their root, round a ring of nectaries and a spray of pale stamens."""
+    paint = svg.linear((0, tones.light), (0.45, tones.base), (0.8, tones.dark), (1, YOUNG_LEAF.light))
+    return svg.join(whorl(5, 50, 50, tones, veins=3, paint=paint, start=10),
+                    svg.circle(0, 0, 20, svg.haze(YOUNG_LEAF.dark, 0.5)),
+                    svg.around(ball(0, -13, 2.6, YOUNG_LEAF), 11),
+                    stamens(22, 17, "#f4f8dc", POLLEN, 1.7), stamens(12, 10, "#f4f8dc", POLLEN, 1.6, 15),
+                    svg.around(svg.ellipse(0, -3.5, 2, 4, LEAF.base), 5, 36))

@@ -1,9 +1,10 @@
-"""The fourteen flowers: each one's colours, blossom, bud and loose petal. All are centred on the origin."""
+"""The fourteen flowers: each one's colours, blossom, bud and loose petal; and a few that bloom in winter too. All are
+centred on the origin."""
 
 from functools import cache
 from typing import Callable, NamedTuple
 
-from kit import blossoms, buds, palette, plants, svg
+from kit import blossoms, buds, palette, plants, shapes, svg
 from kit.palette import Tones
 
 LOTUS_PINK = Tones("#ffffff", "#ffb4dc", "#f0509e", "#a0286c")
@@ -38,6 +39,20 @@ SPECIES = {
 # Block skin n is SKINS[n - 1].
 SKINS = tuple(SPECIES)
 
+class Bloom(NamedTuple):
+    tones: Tones
+    blossom: Callable[[Tones], str]
+
+
+# Flowers that open in the winter as well as the summer, for the greenery that stays on screen in both seasons. They
+# are drawn like the others but are no block skins, so they have no bud.
+EVERGREEN = {
+    "camellia": Bloom(Tones("#ff9a9a", "#e4283e", "#ac1230", "#600a20"), blossoms.camellia),
+    "pink_camellia": Bloom(Tones("#fff0f4", "#ffa6c4", "#e8608e", "#962a56"), blossoms.camellia),
+    "hellebore": Bloom(Tones("#ffffff", "#fbfaf2", "#dfe6c8", "#7e8c5e"), blossoms.hellebore),
+    "plum_hellebore": Bloom(Tones("#fbe4f2", "#e0a0c8", "#b0608e", "#64284e"), blossoms.hellebore),
+}
+
 # How far each bud is lightened (or, below 0, darkened) from its flower's colours. The buds are told apart at a glance
 # and in the tray at half size, also by a player who sees no colour, so they stand on a ladder of lightness: neighbours
 # on it differ in outline.
@@ -53,9 +68,13 @@ def bud_tones(name):
     return tones.mixed("#ffffff", share) if share > 0 else tones.mixed(tones.line, -share)
 
 
+def _species(name):
+    return SPECIES.get(name) or EVERGREEN[name]
+
+
 @cache
 def _blossom(name, tones):
-    return svg.shared(SPECIES[name].blossom(tones or SPECIES[name].tones))
+    return svg.shared(_species(name).blossom(tones or _species(name).tones))
 
 
 def flower(name, radius, tones=None):
@@ -86,3 +105,10 @@ def posy(name, radius, turn=0, tones=None):
     """The flower on three leaves, which reach 1.5 times its radius."""
     leaves = [svg.place(plants.leaf(radius * 1.5, radius * 0.8), turn=turn + angle) for angle in (-115, 10, 120)]
     return svg.join(leaves, flower(name, radius, tones))
+
+
+def berries(size):
+    """A bunch of four red berries, each `size` in radius, on two small leaves."""
+    leaves = [svg.place(plants.leaf(size * 2.4, size * 1.3, palette.DEEP_LEAF), turn=angle) for angle in (-62, 58)]
+    balls = [shapes.ball(*svg.polar(size * 0.95, angle), size, palette.RED) for angle in (0, 120, 240)]
+    return svg.join(leaves, balls, shapes.ball(0, 0, size * 0.85, palette.RED))

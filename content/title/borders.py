@@ -15,9 +15,11 @@ BLOOMS = {
     "down": (("pansy", 22), ("rose", 32), ("sunflower", 38), ("lotus", 34)),
 }
 ROW_TONES = ((DEEP_LEAF, DEEP_LEAF, FIR), (DEEP_LEAF, LEAF, LEAF), (LEAF, YOUNG_LEAF, LEAF), (LEAF, FIR, DEEP_LEAF))
+# The leaves that keep their green through the winter: no young shoots among them.
+EVERGREEN_ROWS = ((DEEP_LEAF, DEEP_LEAF, FIR), (DEEP_LEAF, LEAF, FIR), (LEAF, DEEP_LEAF, LEAF), (LEAF, FIR, DEEP_LEAF))
 
 
-def bank(length, reach, leaf_length, hidden, seed):
+def bank(length, reach, leaf_length, hidden, seed, row_tones=ROW_TONES, fern_tones=YOUNG_LEAF):
     """Rows of leaves growing up from y = 0, as high as `reach(t)` where t runs from -1 to 1 along the bank.
 
     Its lowest `hidden` pixels never come on to the screen and are left out.
@@ -26,12 +28,12 @@ def bank(length, reach, leaf_length, hidden, seed):
     spacing, row_step = leaf_length * 0.46, leaf_length * 0.4
     places = [spacing * index - length / 2 for index in range(-1, int(length / spacing) + 2)]
     heights = [reach(max(-1, min(1, 2 * x / length))) for x in places]
-    fern = svg.shared(plants.frond(leaf_length * 1.25))
+    fern = svg.shared(plants.frond(leaf_length * 1.25, fern_tones))
     rows = [svg.polygon([(places[0], 9), *((x, leaf_length * 0.9 - height) for x, height in zip(places, heights)),
                          (places[-1], 9)], DEEP_LEAF.line)]
     for row in range(int(max(heights) / row_step)):
         blades = [svg.shared(plants.leaf(leaf_length, leaf_length * share, tones))
-                  for tones in ROW_TONES[row % len(ROW_TONES)] for share in (0.5, 0.68)]
+                  for tones in row_tones[row % len(row_tones)] for share in (0.5, 0.68)]
         leaves = []
         for x, height in chance.sample(list(zip(places, heights)), len(places)):
             size = chance.uniform(0.72, 1.05)
@@ -63,19 +65,28 @@ def _title_borders():
                       svg.place(svg.place(bank(640, _side_reach, 50, 42, seed), y=75), turn=turn))
 
 
+def _evergreen(blooms, berries):
+    """Flowers given as (name, radius, x, y) among bunches of berries given as (x, y, size), over one shadow."""
+    return svg.shadow([*(svg.place(flowers.berries(size), x, y, turn=x) for x, y, size in berries),
+                       *(svg.place(flowers.flower(name, radius), x, y, turn=x * 0.6) for name, radius, x, y in blooms)],
+                      2, 2, 0.6)
+
+
 def _puzzle_borders():
-    # These banks frame the board in every season, so they carry no sunflower or marigold, which look out of
-    # place over the winter snow.
-    top = svg.place(bank(720, lambda along: 84 + 14 * along ** 4, 62, 26, 5), y=-55, turn=180)
-    yield picture("UI/leaf_main_up.png", 720, 110, top,
-                  flowers.cluster(("cherry", 21, -300, -2), ("daisy", 15, -264, -10), ("forget_me_not", 14, -60, -8),
-                                  ("pansy", 17, 120, -8), ("forget_me_not", 14, 262, -9), ("rose", 22, 300, -1)))
-    bottom = svg.place(bank(720, lambda along: 94 + 36 * along ** 2, 74, 0, 6), y=22)
-    yield picture("UI/leaf_main_down.png", 720, 220, bottom,
-                  flowers.cluster(("daisy", 22, -262, -12), ("rose", 36, -316, -34),
-                                  ("forget_me_not", 18, -172, -26), ("cherry", 27, -132, -10), ("daisy", 19, -22, -8),
-                                  ("pansy", 24, 22, -18), ("cherry", 23, 150, -12), ("forget_me_not", 16, 184, -30),
-                                  ("cherry", 21, 264, -12), ("rose", 34, 314, -36)))
+    # These banks frame the board in summer and over the winter snow alike, so they hold evergreen leaves, berries
+    # and flowers that open in both seasons: camellias and hellebores.
+    top = svg.place(bank(720, lambda along: 84 + 14 * along ** 4, 62, 26, 5, EVERGREEN_ROWS, FIR), y=-55, turn=180)
+    yield picture("UI/leaf_main_up.png", 720, 110, top, _evergreen(
+        (("camellia", 21, -300, -2), ("hellebore", 15, -262, -10), ("pink_camellia", 14, -60, -8),
+         ("plum_hellebore", 16, 120, -8), ("hellebore", 14, 262, -9), ("camellia", 22, 300, -1)),
+        ((-196, -12, 4.5), (34, -12, 4), (196, -12, 4.5))))
+    bottom = svg.place(bank(720, lambda along: 94 + 36 * along ** 2, 74, 0, 6, EVERGREEN_ROWS, FIR), y=22)
+    yield picture("UI/leaf_main_down.png", 720, 220, bottom, _evergreen(
+        (("hellebore", 22, -262, -12), ("camellia", 36, -316, -34), ("plum_hellebore", 18, -172, -26),
+         ("pink_camellia", 27, -132, -10), ("hellebore", 21, -22, -8), ("camellia", 24, 24, -18),
+         ("hellebore", 23, 150, -12), ("plum_hellebore", 16, 186, -30), ("pink_camellia", 21, 264, -12),
+         ("camellia", 34, 314, -36)),
+        ((-214, -22, 6), (-78, -16, 5.5), (88, -20, 6), (222, -24, 5.5))))
 
 
 def _blooms():

@@ -54,20 +54,23 @@ def tiles():
 
 def flower_list():
     """The list starts 20 above the foot and runs 850 up, 5 left of the middle; the margin above clears a button."""
-    crown = [garlands.leaf_swag(58, 46, seed=1),
-             garlands.blooms([("daisy", -44, 2, 19), ("forget_me_not", 44, 2, 18), ("rose", 0, -2, 26)])]
+    # This and the object panel open over the garden in every season, so their crowns bloom in the snow too.
+    crown = [garlands.leaf_swag(58, 46, seed=1, layers=garlands.EVERGREEN),
+             garlands.blooms([("berries", -62, 8, 12), ("hellebore", -40, 2, 19), ("pink_camellia", 44, 2, 18),
+                              ("camellia", 0, -2, 26)])]
     yield raised("NewUI/sel_board.png", 226, 1000, svg.place(woodwork.framed(172, 886, 17, 34, seed=6), -3, 46),
                  svg.place(crown, -3, -398), lift=3)
     yield raised("NewUI/sel_board_cut.png", 200, 78, svg.place(
         [shapes.plank(184, 36, 14, WOOD, 5), woodwork.nail(-72, -2, 4), woodwork.nail(72, -2, 4),
-         svg.place(garlands.sprig("cherry", 14), y=-2)], -3, 14), lift=1)
+         svg.place(garlands.sprig("hellebore", 14), y=-2)], -3, 14), lift=1)
 
 
 def object_panel():
     """Two tiles stand 75 to either side of the middle."""
-    crown = [garlands.leaf_swag(120, 48, seed=2), garlands.blooms(
-        [("cherry", -100, 0, 16), ("forget_me_not", 100, 0, 16), ("daisy", -42, -2, 20), ("marigold", 42, -2, 20),
-         ("rose", 0, -6, 27)])]
+    crown = [garlands.leaf_swag(120, 48, seed=2, layers=garlands.EVERGREEN), garlands.blooms(
+        [("berries", -128, 10, 12), ("berries", 128, 10, 12), ("pink_camellia", -100, 0, 16),
+         ("plum_hellebore", 100, 0, 16), ("hellebore", -42, -2, 20), ("hellebore", 42, -2, 20),
+         ("camellia", 0, -6, 27)])]
     yield raised("NewUI/obj_01.png", 450, 270, svg.place(woodwork.framed(350, 190, 17, 38, seed=8), y=4),
                  svg.place(crown, y=-80), lift=6)
     yield picture("NewUI/obj_05.png", 124, 124, chosen_mark(38))

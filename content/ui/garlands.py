@@ -8,9 +8,14 @@ from kit.palette import DEEP_LEAF, FIR, GOLD, LEAF, RED, YOUNG_LEAF, Tones
 NEEDLES = Tones("#8fd8a0", "#35986a", "#1a6848", "#0a3028")
 
 
+# Leaves that stay green in the snow, for what is shown in both seasons.
+EVERGREEN = (FIR, DEEP_LEAF, LEAF)
+
+
 def blooms(placements):
-    """Flowers from (name, x, y, radius), the last in front."""
-    return [svg.place(flowers.flower(name, radius), x, y, turn=x * 0.7) for name, x, y, radius in placements]
+    """Flowers from (name, x, y, radius), the last in front; the name "berries" gives a bunch of berries."""
+    return [svg.place(flowers.berries(radius * 0.4) if name == "berries" else flowers.flower(name, radius), x, y,
+                      turn=x * 0.7) for name, x, y, radius in placements]
 
 
 def sprig(name, radius, turn=0):
@@ -32,8 +37,8 @@ def _swag(reach, length, sprays, seed):
     return svg.join(parts)
 
 
-def leaf_swag(reach, length, seed=0):
-    return _swag(reach, length, [plants.leaf(length, tones=tones) for tones in (DEEP_LEAF, LEAF, YOUNG_LEAF)], seed)
+def leaf_swag(reach, length, seed=0, layers=(DEEP_LEAF, LEAF, YOUNG_LEAF)):
+    return _swag(reach, length, [plants.leaf(length, tones=tones) for tones in layers], seed)
 
 
 def fir_twig(length, tones):

@@ -73,18 +73,25 @@ def charge_gauge():
 
 
 def balloon():
-    """Its parcel hangs 50 above the picture's foot, where the puzzle covers it with the gift on offer."""
+    """Its parcel hangs 50 above the picture's foot, where the puzzle covers it with the gift on offer; the gift's
+    frame there is 104 across, so the envelope ends high enough for the cords to show above it."""
+    def y(depth):
+        return -144 + depth * 0.84
+
     def envelope(share):
-        return (f"M0,-144C{118 * share},-144 {112 * share},-36 {58 * share},2Q{34 * share},20 {26 * share},36"
-                f"H{-26 * share}Q{-34 * share},20 {-58 * share},2C{-112 * share},-36 {-118 * share},-144 0,-144Z")
+        return (f"M0,-144C{118 * share},-144 {112 * share},{y(108)} {58 * share},{y(146)}Q{34 * share},{y(164)} "
+                f"{26 * share},{y(180)}H{-26 * share}Q{-34 * share},{y(164)} {-58 * share},{y(146)}"
+                f"C{-112 * share},{y(108)} {-118 * share},-144 0,-144Z")
 
     gores = [svg.path(envelope(share), shapes.shaded(tones), stroke=CORAL.line, stroke_opacity=0.35)
              for share, tones in ((1, CORAL), (0.76, CREAM), (0.48, TEAL), (0.17, CREAM))]
     roundness = svg.radial((0, "#ffffff", 0.6), (0.4, "#ffffff", 0), (0.7, CORAL.line, 0), (1, CORAL.line, 0.45),
                            centre=(0.36, 0.26), radius=0.75)
-    yield raised("NewUI/balloon_gift.png", 200, 300, svg.line("M-23,38L-26,88M23,38L26,88M0,38V76", WOOD.line, 2.5),
-                 gores, props.edged(envelope(1), roundness, CORAL, 2.5),
-                 svg.box(60, 12, shapes.shaded(GOLD), 6, y=37, stroke=GOLD.line, stroke_width=2),
+    # Light cords with a dark edge, which show over the dark tiles and the light snow alike.
+    rigging = f"M-22,{y(182)}L-35,66M22,{y(182)}L35,66M0,{y(182)}V60"
+    cords = svg.join(svg.line(rigging, WOOD.line, 4.5), svg.line(rigging, PALE_WOOD.light, 2))
+    yield raised("NewUI/balloon_gift.png", 200, 300, cords, gores, props.edged(envelope(1), roundness, CORAL, 2.5),
+                 svg.box(60, 12, shapes.shaded(GOLD), 6, y=y(181), stroke=GOLD.line, stroke_width=2),
                  svg.place(props.present(70), y=98), lift=3)
     yield picture("NewUI/balloon_gift_item.png", 80, 80,
                   svg.circle(0, 0, 36.5, shapes.shaded(GOLD), stroke=GOLD.line, stroke_width=1.5),
