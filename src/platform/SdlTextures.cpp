@@ -119,9 +119,10 @@ SdlTextures::SdlTextures(SDL_Renderer* renderer, std::size_t budgetBytes, Decode
     : _renderer(renderer), _budgetBytes(budgetBytes), _decoder(decoder) {
 #ifdef __GLIBC__
     // A software rasteriser keeps its textures on the heap, where those that go would leave holes that stay resident,
-    // and most textures that keep only what shows of their pictures are small. What is taken and freed within every
-    // frame, on the other hand, is not worth giving back.
-    mallopt(M_MMAP_THRESHOLD, 16 << 10);
+    // and most textures that keep only what shows of their pictures are small. What the rasteriser takes and frees
+    // within every frame, on the other hand, costs a page fault for every page when it comes from the system: at
+    // 16 KB that was a fifth more processor time a frame, at 64 KB it is none that can be told from noise.
+    mallopt(M_MMAP_THRESHOLD, 64 << 10);
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
 #endif
 }
