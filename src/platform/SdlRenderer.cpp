@@ -290,7 +290,8 @@ void SdlRenderer::draw(const DrawList& list) {
         const auto cutBatches = std::span(_cut.batches);
         if (_redrawCanvas) {
             appendHeld(_drawn, _cut, cutBatches.first(kept));
-            _intoCanvas = kept;
+            // A batch that shows nothing of what its texture holds is left out on the way.
+            _intoCanvas = _drawn.batches.size();
         }
         if (kept > 0) {
             // The canvas over the whole visible area, pixel for pixel.

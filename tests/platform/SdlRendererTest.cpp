@@ -347,6 +347,56 @@ TEST_F(Drawing, BeyondTheBudgetThePictureDrawnLongestAgoGivesWay) {
     EXPECT_EQ(decodedToDraw("abc"), "b");
 }
 
+TEST_F(Drawing, ACanvasTakesOnlyTheBatchesBehindIt) {
+    auto& renderer = window.renderer();
+    const auto picture = [&](const std::string& name, const std::vector<Color>& pixels, int width) {
+        const std::string file = pngOfWidth(pixels, width);
+        return renderer.openTexture(name, file, [file] { return file; });
+    };
+    std::vector<Color> margins(40 * 30, Color{0, 0, 0, 0});
+    for (int y = 10; y < 20; ++y) {
+        for (int x = 15; x < 25; ++x) margins[y * 40 + x] = {0, 255, 0};
+    }
+    const auto red = picture("red.png", {{255, 0, 0}}, 1);
+    const auto white = picture("white.png", {{}}, 1);
+    const auto leaf = picture("leaf.png", margins, 40);
+    const auto yellow = picture("yellow.png", {{255, 255, 0}}, 1);
+
+    DrawList list;
+    list.size = {50, 50};
+    const auto add = [&](const Texture& texture, std::vector<Vertex> corners, std::vector<int> indices) {
+        list.batches.push_back({.texture = &texture,
+                                .blend = BlendMode::Normal,
+                                .clip = std::nullopt,
+                                .solid = false,
+                                .firstVertex = static_cast<int>(list.vertices.size()),
+                                .vertexCount = static_cast<int>(corners.size()),
+                                .firstIndex = static_cast<int>(list.indices.size()),
+                                .indexCount = static_cast<int>(indices.size())});
+        list.vertices.insert(list.vertices.end(), corners.begin(), corners.end());
+        list.indices.insert(list.indices.end(), indices.begin(), indices.end());
+    };
+    const auto quad = [&](const Texture& texture, Rect area, Color color) {
+        const Vec2 a = area.origin, b = a + Vec2{area.size.width, area.size.height};
+        add(texture, {{a, color, {0, 0}}, {{b.x, a.y}, color, {1, 0}}, {b, color, {1, 1}}, {{a.x, b.y}, color, {0, 1}}},
+            {0, 1, 2, 0, 2, 3});
+    };
+    quad(*red, {{0, 0}, {50, 50}}, {});
+    quad(*white, {{0, 0}, {50, 50}}, {100, 100, 100, 100});
+    // A triangle of nothing but the leaf's margin, which its texture does not hold.
+    add(*leaf, {{{0, 0}, {}, {0, 0}}, {{4, 0}, {}, {0.1f, 0}}, {{0, 4}, {}, {0, 0.1f}}}, {0, 1, 2});
+    const std::size_t dot = list.vertices.size();
+    quad(*yellow, {{2, 40}, {5, 5}}, {});
+
+    renderer.draw(list);
+    const Image before = renderer.readPixels();
+    // The dot moves, and what lies still behind it goes into the canvas.
+    for (std::size_t corner = dot; corner < dot + 4; ++corner) list.vertices[corner].position.x += 30;
+    renderer.draw(list);
+    EXPECT_EQ(renderer.intoCanvas(), 2u);
+    EXPECT_EQ(pixelAt(renderer.readPixels(), 50, 50), pixelAt(before, 50, 50));
+}
+
 TEST_F(Drawing, PicturesDecodedEarlyOrAheadAreReadyWithoutReadingThemAgain) {
     platform::Decoder decoder(2);
     platform::SdlTextures textures(window.renderer().sdl(), 1 << 20, decoder);
