@@ -214,7 +214,8 @@ void SdlTextures::prepare(const DrawList& list) {
                 // Only its pixels tell whether a picture over the whole screen hides the rest.
                 request(texture, true);
                 take(texture, kAllBytes);
-            } else {
+            } else if (std::ranges::find(shown, &texture) == shown.end()) {
+                // A picture may be drawn in several batches, but is asked for and handed over once.
                 shown.push_back(&texture);
             }
         }
@@ -226,7 +227,8 @@ void SdlTextures::prepare(const DrawList& list) {
         for (; asked < shown.size() &&
                (askedBytes == 0 || askedBytes + shown[asked]->decodedBytes() <= kMostBytesOnTheWay);
              ++asked) {
-            request(*shown[asked], true);
+            // One that a picture over the whole screen has taken already is done.
+            if (shown[asked]->wantsPixels()) request(*shown[asked], true);
             askedBytes += shown[asked]->decodedBytes();
         }
         take(*texture, kAllBytes);

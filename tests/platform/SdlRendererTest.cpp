@@ -347,6 +347,26 @@ TEST_F(Drawing, BeyondTheBudgetThePictureDrawnLongestAgoGivesWay) {
     EXPECT_EQ(decodedToDraw("abc"), "b");
 }
 
+TEST_F(Drawing, APictureInSeveralBatchesIsDecodedOnce) {
+    platform::Decoder decoder(0);
+    platform::SdlTextures textures(window.renderer().sdl(), 64 << 20, decoder);
+    const std::string onePixel = png({{}});
+    // More than the workers are let run ahead with, so that it is asked for only once the small one is in.
+    const std::string large = pngOfWidth(std::vector<Color>(1500 * 1400), 1500);
+    int smallReads = 0;
+    const auto small = textures.open("small.png", onePixel, [&] {
+        ++smallReads;
+        return onePixel;
+    });
+    const auto big = textures.open("big.png", large, [&] { return large; });
+    DrawList list;
+    for (const Texture* picture : {small.get(), big.get(), small.get()}) list.batches.emplace_back().texture = picture;
+    textures.prepare(list);
+    EXPECT_NE(platform::sdlTexture(*small), nullptr);
+    EXPECT_NE(platform::sdlTexture(*big), nullptr);
+    EXPECT_EQ(smallReads, 1);
+}
+
 TEST_F(Drawing, ACanvasTakesOnlyTheBatchesBehindIt) {
     auto& renderer = window.renderer();
     const auto picture = [&](const std::string& name, const std::vector<Color>& pixels, int width) {
