@@ -11,7 +11,7 @@ using rig::localDate;
 /// The tables alone, read from the given files.
 struct Tables : rig::Headless {
     Tables(std::initializer_list<rig::PatchedFiles::Patches::value_type> contents, std::int64_t date = 0) {
-        files.patches = contents;
+        files.patch(contents);
         clock.seconds = static_cast<double>(date);
         boot({720, 1280});
         data->CreateScriptInfo();

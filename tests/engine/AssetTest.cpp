@@ -59,19 +59,19 @@ const std::string kWav =
 class AssetFiles : public Stage {
 protected:
     AssetFiles() {
-        files.patches.insert({{"sheet.plist", kSheet},
-                              {"font.fnt", kFont},
-                              {"arm.atlas", kAtlas},
-                              {"arm.json", kSkeleton},
-                              {"particle/fx.plist", particleFile({})},
-                              {"ding.wav", kWav}});
+        files.patch({{"sheet.plist", kSheet},
+                     {"font.fnt", kFont},
+                     {"arm.atlas", kAtlas},
+                     {"arm.json", kSkeleton},
+                     {"particle/fx.plist", particleFile({})},
+                     {"ding.wav", kWav}});
     }
     ~AssetFiles() override { setLogSink(nullptr); }
 
     Ref<Skeleton> makeArm() { return Skeleton::create(loadSkeleton("arm.json", "arm.atlas")); }
     Ref<ParticleSystem> addEmitter(Node& parent, std::map<std::string, float> values) {
-        const std::string path = formatted("particle/%zu.plist", files.patches.size());
-        files.patches[path] = particleFile(std::move(values));
+        const std::string path = formatted("particle/%zu.plist", files.patchCount());
+        files.patch(path, particleFile(std::move(values)));
         return parent.add(ParticleSystem::create(path), {300, 300});
     }
 
@@ -101,7 +101,7 @@ TEST_F(AssetFiles, APictureOfHigherDpiIsShownWholeAtThatFractionOfItsSize) {
                                             {"\0\0\x37\x5d"s, 20.0f},
                                             {"\0\0\x0b\x13"s, 100.0f},
                                             {"\xff\xff\xff\xff"s, 100.0f}}) {
-        files.patches["fine.png"] = blankPng(100, 50) + std::string(13, '\0') + "pHYs"s + resolution;
+        files.patch("fine.png", blankPng(100, 50) + std::string(13, '\0') + "pHYs"s + resolution);
         boot({720, 1280});
         scene().add(Sprite::create("fine.png"), {100, 100}, 0);
         EXPECT_FLOAT_EQ(drawnArea().size.width, width) << width;
@@ -113,15 +113,15 @@ TEST_F(AssetFiles, AMissingOrDamagedFileGivesNothingAndOneLogLine) {
     std::vector<std::string> log;
     setLogSink([&](const std::string& line) { log.push_back(line); });
     for (const auto& [path, load] : loaders) {
-        const std::string sound = *files.patches[path];
+        const std::string sound = *files.patched(path);
         for (const auto& bytes : {std::optional<std::string>(), {""}, {"garbage"}, {sound.substr(0, 18)}}) {
-            files.patches[path] = bytes;
+            files.patch(path, bytes);
             boot({720, 1280});
             log.clear();
             EXPECT_FALSE(load() || load()) << path;
             EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr(path)));
         }
-        files.patches[path] = sound;
+        files.patch(path, sound);
         boot({720, 1280});
         EXPECT_TRUE(load()) << path;
     }
@@ -130,7 +130,7 @@ TEST_F(AssetFiles, AMissingOrDamagedFileGivesNothingAndOneLogLine) {
 TEST_F(AssetFiles, ADamagedSheetIsNamedOnceAndNotForEachFrame) {
     std::vector<std::string> log;
     setLogSink([&](const std::string& line) { log.push_back(line); });
-    files.patches["sheet.plist"] = kSheet.substr(0, kSheet.size() / 2);
+    files.patch("sheet.plist", kSheet.substr(0, kSheet.size() / 2));
     boot({720, 1280});
     log.clear();
     // A frame asked for before any sheet is there is missing in its own right.
@@ -144,17 +144,17 @@ TEST_F(AssetFiles, ADamagedSheetIsNamedOnceAndNotForEachFrame) {
 TEST_F(AssetFiles, NoMangledFileCrashesItsReader) {
     std::mt19937 dice(1);
     for (const auto& [path, load] : loaders) {
-        const std::string sound = *files.patches[path];
+        const std::string sound = *files.patched(path);
         for (int round = 0; round < 200; ++round) {
             std::string mangled = sound;
             for (int i = 0; i < 2; ++i) mangled[dice() % mangled.size()] = "0199-.e\"{\xff"[dice() % 11];
-            files.patches[path] = round % 4 ? mangled : mangled.substr(0, dice() % mangled.size());
+            files.patch(path, round % 4 ? mangled : mangled.substr(0, dice() % mangled.size()));
             boot({720, 1280});
             load();
             step(0.5f);
             director->render();
         }
-        files.patches[path] = sound;
+        files.patch(path, sound);
     }
 }
 

@@ -10,7 +10,7 @@ namespace rig {
 class Stage : public testing::Test, public Headless {
 protected:
     Stage() {
-        files.patches = {{"a.png", blankPng(100, 50)}, {"b.png", blankPng(100, 50)}};
+        files.patch({{"a.png", blankPng(100, 50)}, {"b.png", blankPng(100, 50)}});
         boot({720, 1280});
     }
 

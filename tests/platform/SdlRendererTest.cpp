@@ -55,8 +55,8 @@ protected:
 
     /// A sprite of these pixels, stretched over the whole screen.
     Ref<Sprite> cover(const std::vector<Color>& row, Node& parent = *director().getScene()) {
-        const std::string name = formatted("%zu.png", engine.files.patches.size());
-        engine.files.patches[name] = png(row);
+        const std::string name = formatted("%zu.png", engine.files.patchCount());
+        engine.files.patch(name, png(row));
         const auto sprite = parent.add(Sprite::create(name), {25, 25});
         sprite->setScale({50.0f / row.size(), 50});
         return sprite;
@@ -88,7 +88,7 @@ protected:
     }
     /// A picture file of these pixels, which `plainFrame` shows from a texture of the whole picture.
     void addPicture(const std::string& name, const std::vector<Color>& pixels, int width) {
-        engine.files.patches[name] = pngOfWidth(pixels, width);
+        engine.files.patch(name, pngOfWidth(pixels, width));
         Image whole{width, static_cast<int>(pixels.size()) / width, {}};
         for (const Color& pixel : pixels) {
             const auto times = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
@@ -109,7 +109,7 @@ protected:
                                         : Color{0, 0, 0, 0});
             }
         }
-        const std::string name = formatted("leaf%zu.png", engine.files.patches.size());
+        const std::string name = formatted("leaf%zu.png", engine.files.patchCount());
         addPicture(name, pixels, 40);
         return director().getScene()->add(Sprite::create(name), position);
     }
@@ -170,7 +170,7 @@ TEST_F(Drawing, AClipCutsItsOwnBatchAtDevicePixels) {
 
 TEST_F(Drawing, ARadialTimerShowsAtEveryPercentage) {
     // SDL drops a whole batch for a texture coordinate that is a rounding error outside the picture.
-    engine.files.patches["dial.png"] = png(std::vector<Color>(7));
+    engine.files.patch("dial.png", png(std::vector<Color>(7)));
     const auto dial =
         director().getScene()->add(ProgressTimer::create("dial.png", ProgressTimer::Type::Radial), {25, 25});
     dial->setScale({7, 49});
@@ -194,7 +194,7 @@ TEST_F(Drawing, OnlyAWholePngIsOpened) {
 TEST_F(Drawing, EveryRowOfATallPictureLandsInItsPlace) {
     std::vector<Color> column;
     for (std::uint8_t y = 0; y < 100; ++y) column.push_back({y, 0, 0});
-    engine.files.patches["tall.png"] = png(column, true);
+    engine.files.patch("tall.png", png(column, true));
     director().getScene()->add(Sprite::create("tall.png"), {25, 25})->setScale({50, 0.5f});
     const Image image = frame();
     for (int y = 0; y < 100; ++y) EXPECT_EQ(pixelAt(image, 50, y).r, y);
@@ -202,7 +202,7 @@ TEST_F(Drawing, EveryRowOfATallPictureLandsInItsPlace) {
 
 TEST_F(Drawing, APictureWhoseFileGoesBeforeItIsDrawnIsLeftOut) {
     cover({{0, 0, 255}});
-    engine.files.patches[cover({{255, 0, 0}})->getImageName()] = std::nullopt;
+    engine.files.patch(cover({{255, 0, 0}})->getImageName(), std::nullopt);
     EXPECT_THAT(pixelAt(frame(), 50, 50), IsAbout(Color{0, 0, 255}));
 }
 
@@ -300,7 +300,7 @@ TEST_F(Drawing, WhatLiesStillIsDrawnOnceAndAgainWhenItChanges) {
     const auto tint = cover({{255, 255, 255}});
     tint->setOpacity(100);
     // Another picture that is drawn with the very same vertices.
-    engine.files.patches["black.png"] = png({{0, 0, 0}});
+    engine.files.patch("black.png", png({{0, 0, 0}}));
     const auto dot = cover({{255, 255, 0}});
     dot->setScale(4);
 
@@ -526,7 +526,7 @@ TEST(Letterbox, BarsAreBlackAndTheMouseAllowsForThem) {
     SDL_PumpEvents();
 
     Headless engine;
-    engine.files.patches["white.png"] = png({{}});
+    engine.files.patch("white.png", png({{}}));
     engine.boot(window.screen(), &window.renderer());
     director().getScene()->add(Sprite::create("white.png"), {})->setScale(1000);
     director().render();

@@ -61,7 +61,7 @@ Game::Game(Setup start) : Game(std::move(start), Start::Title) {}
 
 Game::Game(Setup start, Start until) : Headless(PETALOOM_ASSETS), setup(std::move(start)) {
     save.values = setup.save;
-    files.patches = setup.files;
+    files.patch(setup.files);
     clock.seconds = static_cast<double>(setup.date);
     host.missingMethods = setup.missingHostMethods;
     host.answers["getLocaleInfo"] = [this] { callbacks::fnCurrentCountry(setup.language); };

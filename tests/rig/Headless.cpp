@@ -83,8 +83,32 @@ bool MemoryStore::write(const StoredValues& changes) {
 }
 
 std::optional<std::string> PatchedFiles::read(const std::string& path) const {
-    const auto patch = patches.find(path);
-    return patch == patches.end() ? FolderFiles::read(path) : patch->second;
+    {
+        const std::scoped_lock lock(_mutex);
+        if (const auto patch = _patches.find(path); patch != _patches.end()) return patch->second;
+    }
+    return FolderFiles::read(path);
+}
+
+void PatchedFiles::patch(const std::string& path, std::optional<std::string> bytes) {
+    const std::scoped_lock lock(_mutex);
+    _patches[path] = std::move(bytes);
+}
+
+void PatchedFiles::patch(const Patches& files) {
+    const std::scoped_lock lock(_mutex);
+    for (const auto& [path, bytes] : files) _patches[path] = bytes;
+}
+
+std::optional<std::string> PatchedFiles::patched(const std::string& path) const {
+    const std::scoped_lock lock(_mutex);
+    const auto patch = _patches.find(path);
+    return patch == _patches.end() ? std::nullopt : patch->second;
+}
+
+std::size_t PatchedFiles::patchCount() const {
+    const std::scoped_lock lock(_mutex);
+    return _patches.size();
 }
 
 bool RecordingHost::call(const std::string& method, const Arguments& arguments) {

@@ -3,6 +3,7 @@
 // The engine's outside world without a window, a loudspeaker or a disk, and a finger to play with.
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -70,9 +71,18 @@ public:
     using Patches = std::map<std::string, std::optional<std::string>>;
     using FolderFiles::FolderFiles;
 
+    /// Decoder workers read while the frame thread patches.
     std::optional<std::string> read(const std::string& path) const override;
+    /// Puts a file in, replaces it or, with nothing, takes it away.
+    void patch(const std::string& path, std::optional<std::string> bytes);
+    void patch(const Patches& files);
+    /// What a path was patched with last.
+    std::optional<std::string> patched(const std::string& path) const;
+    std::size_t patchCount() const;
 
-    Patches patches;
+private:
+    mutable std::mutex _mutex;
+    Patches _patches;
 };
 
 class ManualClock final : public Clock {
