@@ -59,17 +59,19 @@ void StartFiles::readAhead(const std::stop_token& stop, const std::vector<std::s
         const auto found = _ahead.find(path);
         if (found == _ahead.end() || found->second.state != State::Waiting) continue;
         found->second.state = State::Reading;
+        const std::size_t room = kMostBytes - _bytesReadAhead;
         lock.unlock();
 
         std::error_code error;
         const auto size = fs::file_size(FolderFiles::fullPath(path), error);
-        auto bytes = !error && size <= kLargestFile ? FolderFiles::read(path) : std::nullopt;
+        auto bytes = !error && size <= std::min(kLargestFile, room) ? FolderFiles::read(path) : std::nullopt;
 
         lock.lock();
         // The frame thread may have started without it, or read it itself.
         if (const auto still = _ahead.find(path); still != _ahead.end()) {
             // A file that is missing or too large is left to the frame thread, and so is one read too late.
-            if (bytes && !_started) {
+            if (bytes && !_started && bytes->size() <= kMostBytes - _bytesReadAhead) {
+                _bytesReadAhead += bytes->size();
                 still->second = {.state = State::Done, .bytes = std::move(bytes)};
             } else {
                 _ahead.erase(still);
@@ -117,6 +119,10 @@ void StartFiles::started() {
         std::erase_if(_ahead, [](const auto& entry) { return entry.second.state != State::Reading; });
     }
     if (_read != _listed) writeList();
+}
+
+void StartFiles::waitForReadAhead() {
+    if (_worker.joinable()) _worker.join();
 }
 
 void StartFiles::writeList() const {

@@ -29,10 +29,14 @@ public:
     const std::vector<std::string>& openedLastTime() const { return _openedLastTime; }
     /// The start is over: writes down what the frame thread has read until now, and lets go of the rest.
     void started();
+    /// Until the worker has read ahead all that it will, for a test that must know what was.
+    void waitForReadAhead();
 
-    /// At most this many files are read ahead, and none that is larger.
+    /// At most this many files are read ahead, none that is larger, and no more than `kMostBytes` of them in all:
+    /// the list lives in the data folder, where it may have been damaged.
     static constexpr std::size_t kMostFiles = 1000;
     static constexpr std::size_t kLargestFile = 16 << 20;
+    static constexpr std::size_t kMostBytes = 16 << 20;
 
 private:
     enum class State { Waiting, Reading, Done };
@@ -57,6 +61,7 @@ private:
     /// The lines for what the frame thread has read or asked for so far, in order.
     mutable std::vector<std::string> _read;
     mutable std::set<std::string> _seen;
+    std::size_t _bytesReadAhead = 0;  ///< Only the worker adds to it.
     std::jthread _worker;
 };
 

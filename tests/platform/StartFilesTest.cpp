@@ -67,6 +67,25 @@ TEST(StartFiles, HandsOverWhatWasReadAheadOnceAndThenReadsTheFileAgain) {
     EXPECT_EQ(start.listed().size(), 41u);
 }
 
+TEST(StartFiles, ReadsAheadOnlySoMuchInAll) {
+    // A damaged list may name every asset there is.
+    Start start;
+    // Four fill all but a few kilobytes, which a small one still fits into.
+    constexpr std::uintmax_t kLarge = StartFiles::kMostBytes / 4 - 1000;
+    std::string list;
+    for (int number = 0; number < 5; ++number) {
+        std::filesystem::resize_file(start.assets.path / Start::name(number), kLarge);
+        list += "read\t" + Start::name(number) + "\n";
+    }
+    start.data.write("start-files.txt", list + "read\t" + Start::name(5) + "\n");
+    StartFiles files(start.assets.path, start.list());
+    files.waitForReadAhead();
+    for (int number = 0; number < 6; ++number) start.assets.write(Start::name(number), "changed");
+    std::vector<bool> readAhead;
+    for (int number = 0; number < 6; ++number) readAhead.push_back(files.read(Start::name(number)) != "changed");
+    EXPECT_THAT(readAhead, ElementsAre(true, true, true, true, false, true));
+}
+
 TEST(StartFiles, LetsGoOfWhatTheStartDidNotWant) {
     Start start;
     start.data.write("start-files.txt", "read\t" + Start::name(1) + "\nread\t" + Start::name(2) + "\n");
