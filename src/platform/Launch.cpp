@@ -24,6 +24,21 @@ bool isFontFile(const std::filesystem::path& path) {
 
 }  // namespace
 
+std::vector<std::string> fontsOpenedLastTime(const StartFiles& files) {
+    // The game sets its text in a font or two.
+    constexpr std::size_t kMostFonts = 8;
+    std::vector<std::string> fonts;
+    for (const std::string& path : files.openedLastTime()) {
+        if (fonts.size() == kMostFonts) break;
+        std::error_code error;
+        if (std::string font = files.fullPath(path);
+            isFontFile(path) && std::filesystem::is_regular_file(font, error)) {
+            fonts.push_back(std::move(font));
+        }
+    }
+    return fonts;
+}
+
 void runInWindow(Application& application, Host& host, const Launch& launch, const std::atomic<bool>& stop) {
     namespace fs = std::filesystem;
     if (std::error_code error;
@@ -40,9 +55,7 @@ void runInWindow(Application& application, Host& host, const Launch& launch, con
     auto opening = std::async(std::launch::async, [&] { return std::make_unique<SqliteStore>(launch.dataFolder); });
     auto typesetting = std::async(std::launch::async, [&] {
         auto typesetter = std::make_unique<PangoTypesetter>(launch.textLanguage);
-        for (const std::string& path : files.openedLastTime()) {
-            if (isFontFile(path)) typesetter->prepare(files.fullPath(path));
-        }
+        for (const std::string& font : fontsOpenedLastTime(files)) typesetter->prepare(font);
         return typesetter;
     });
     OpenAlDevice audioDevice;  // Opens on a worker, and so before the window, to be ready for the first sound.

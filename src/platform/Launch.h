@@ -6,10 +6,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Director.h"
 
 namespace platform {
+
+class StartFiles;
 
 /// What a host decides about a run.
 struct Launch {
@@ -25,5 +28,9 @@ struct Launch {
 /// Throws, with a message for the player, when it cannot start or when its last changes could not be saved.
 void runInWindow(engine::Application& application, engine::Host& host, const Launch& launch,
                  const std::atomic<bool>& stop);
+
+/// Where the fonts lie that the last start opened, to be loaded while the window opens. The start waits for each,
+/// and its list may have been damaged, so these are only a few, and only files that are there.
+std::vector<std::string> fontsOpenedLastTime(const StartFiles& files);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <future>
 
+#include "platform/Launch.h"
 #include "rig/TempFolder.h"
 
 namespace {
@@ -84,6 +85,21 @@ TEST(StartFiles, ReadsAheadOnlySoMuchInAll) {
     std::vector<bool> readAhead;
     for (int number = 0; number < 6; ++number) readAhead.push_back(files.read(Start::name(number)) != "changed");
     EXPECT_THAT(readAhead, ElementsAre(true, true, true, true, false, true));
+}
+
+TEST(StartFiles, OnlyAFewFontsThatAreThereAreLoadedAhead) {
+    Start start;
+    std::filesystem::create_directories(start.assets.path / "fonts/Folder.ttf");
+    std::string list = "open\tfonts/Missing.ttf\nopen\tfonts/Folder.ttf\nopen\t" + Start::name(1) + "\n";
+    std::vector<std::string> expected;
+    for (int number = 0; number < 20; ++number) {
+        const std::string font = "fonts/" + std::to_string(number) + ".otf";
+        start.assets.write(font, "font");
+        list += "open\t" + font + "\n";
+        if (expected.size() < 8) expected.push_back((start.assets.path / font).string());
+    }
+    start.data.write("start-files.txt", list);
+    EXPECT_EQ(platform::fontsOpenedLastTime(StartFiles(start.assets.path, start.list())), expected);
 }
 
 TEST(StartFiles, LetsGoOfWhatTheStartDidNotWant) {
