@@ -1,5 +1,6 @@
 #include "host/desktop/Journal.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 
 #include "rig/Headless.h"
@@ -24,6 +25,43 @@ TEST(Journal, StaysBoundedOverManyRunsAndKeepsTheNewest) {
     EXPECT_GT(bytes, Journal::kMaxBytes);
     EXPECT_LE(bytes, 2 * Journal::kMaxBytes);
     EXPECT_TRUE(folder.read("journal.log").ends_with("\t1000\n"));
+}
+
+TEST(Journal, OneKeptOpenTurnsOverAtTheLimitAndKeepsALongerLine) {
+    const rig::TempFolder folder;
+    Journal journal(folder.path);
+    const std::string longer(Journal::kMaxBytes, 'x');
+    journal.add(0, {longer});
+    EXPECT_TRUE(folder.read("journal.log").ends_with(longer + "\n"));
+    for (int line = 1; line <= 300; ++line) journal.add(0, {std::string(1000, 'y'), std::to_string(line)});
+
+    const std::string newest = folder.read("journal.log"), older = folder.read("journal.log.old");
+    EXPECT_TRUE(newest.ends_with("\t300\n"));
+    EXPECT_LE(newest.size(), Journal::kMaxBytes);
+    EXPECT_LE(older.size(), Journal::kMaxBytes);
+    // Across the two files, every line since the older one began, none lost where it turned over.
+    std::istringstream lines(older + newest);
+    std::vector<int> numbers;
+    for (std::string line; std::getline(lines, line);) numbers.push_back(std::stoi(line.substr(line.rfind('\t') + 1)));
+    ASSERT_FALSE(numbers.empty());
+    for (std::size_t index = 0; index < numbers.size(); ++index) {
+        EXPECT_EQ(numbers[index], 300 - static_cast<int>(numbers.size() - 1 - index));
+    }
+    EXPECT_GT(numbers.size(), Journal::kMaxBytes / 1100);
+}
+
+TEST(Journal, ProgramsTheHostStartsDoNotInheritIt) {
+    const rig::TempFolder folder;
+    Journal journal(folder.path);
+    journal.add(0, {"link"});
+    int found = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (std::filesystem::read_symlink(entry.path(), error) != folder.path / "journal.log") continue;
+        ++found;
+        EXPECT_NE(fcntl(std::stoi(entry.path().filename()), F_GETFD) & FD_CLOEXEC, 0);
+    }
+    EXPECT_EQ(found, 1);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@ public:
     static constexpr std::uintmax_t kMaxBytes = 128 * 1024;
 
     explicit Journal(const std::filesystem::path& folder) : _path(folder / "journal.log") {}
+    ~Journal();
     Journal(const Journal&) = delete;
     Journal& operator=(const Journal&) = delete;
 
@@ -22,9 +22,12 @@ public:
     void add(std::int64_t epochSeconds, const std::vector<std::string>& fields);
 
 private:
+    void close();
+
     std::filesystem::path _path;
-    /// Kept open from the first line on, with the size it has.
-    std::ofstream _file;
+    /// Kept open from the first line on, with the size it has. Programs that the host starts, such as a browser
+    /// for a link, do not inherit it.
+    int _descriptor = -1;
     std::uintmax_t _size = 0;
 };
 
