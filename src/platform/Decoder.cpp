@@ -34,7 +34,8 @@ int Decoder::defaultWorkers() {
 }
 
 Ref<Decoder::Job> Decoder::decode(Renderer::Reread read, bool check, bool soon) {
-    auto job = make<Job>(Job{.read = std::move(read), .check = check, .strips = {}, .coverage = {}, .stripsHold = {}});
+    auto job = make<Job>(
+        Job{.read = std::move(read), .check = check, .strips = {}, .coverage = {}, .stripsHold = {}, .error = {}});
     {
         const std::scoped_lock lock(_mutex);
         if (soon) {
@@ -52,12 +53,18 @@ void Decoder::wait(const Ref<Job>& job) {
     if (const auto queued = std::ranges::find(_queue, job); queued != _queue.end()) {
         _queue.erase(queued);
         lock.unlock();
-        run(*job, [&](Image&& piece) { job->strips.push_back(std::move(piece)); });
+        runCatching(*job, [&](Image&& piece) { job->strips.push_back(std::move(piece)); });
         lock.lock();
         finish(*job);
-        return;
+    } else {
+        _changed.wait(lock, [&] { return job->done; });
     }
-    _changed.wait(lock, [&] { return job->done; });
+    lock.unlock();
+    rethrow(*job);
+}
+
+void Decoder::rethrow(Job& job) {
+    if (job.error) std::rethrow_exception(std::exchange(job.error, nullptr));
 }
 
 void Decoder::finish(Job& job) {
@@ -135,7 +142,7 @@ void Decoder::work(const std::stop_token& stop) {
         const Ref<Job> job = std::move(_queue.front());
         _queue.pop_front();
         lock.unlock();
-        run(*job, [&](Image&& piece) {
+        runCatching(*job, [&](Image&& piece) {
             const std::scoped_lock handing(_mutex);
             job->strips.push_back(std::move(piece));
             _changed.notify_all();
@@ -143,6 +150,16 @@ void Decoder::work(const std::stop_token& stop) {
         lock.lock();
         finish(*job);
         _changed.notify_all();
+    }
+}
+
+void Decoder::runCatching(Job& job, const std::function<void(Image&&)>& keep) {
+    // Left unfinished, a job would be waited for forever; thrown on a worker, it would end the game unasked.
+    try {
+        run(job, keep);
+    } catch (...) {
+        job.decoded = false;
+        job.error = std::current_exception();
     }
 }
 

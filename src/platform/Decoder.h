@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -31,6 +32,9 @@ public:
         Coverage coverage;
         /// The part of the picture that the strips hold once it is done: only what shows, as `coverage.held`.
         PixelBox stripsHold;
+        /// What a worker threw while it decoded, for the frame thread to throw in its turn. The job is done all the
+        /// same, without pixels.
+        std::exception_ptr error;
     };
 
     explicit Decoder(int workers = defaultWorkers());
@@ -40,8 +44,11 @@ public:
 
     /// Soon, or after everything else that waits.
     engine::Ref<Job> decode(engine::Renderer::Reread read, bool check, bool soon);
-    /// Until the job is done. One that no worker has started is run on the calling thread.
+    /// Until the job is done. One that no worker has started is run on the calling thread. Throws what decoding
+    /// threw, once, wherever that ran.
     void wait(const engine::Ref<Job>& job);
+    /// Throws, once, what decoding a job that is done threw.
+    static void rethrow(Job& job);
     bool isDone(const Job& job);
     /// Moves a job that waits to the front.
     void hurry(const engine::Ref<Job>& job);
@@ -65,6 +72,8 @@ private:
     void work(const std::stop_token& stop);
     /// Gives each piece to `keep` once its rows are all there.
     static void run(Job& job, const std::function<void(engine::Image&&)>& keep);
+    /// As `run`, but a job that throws is failed, with the error kept.
+    static void runCatching(Job& job, const std::function<void(engine::Image&&)>& keep);
     void finish(Job& job);
     static void giveBackFreedMemory();
     static void keepOnlyWhatShows(Job& job);

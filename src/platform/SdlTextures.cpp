@@ -263,6 +263,7 @@ std::size_t SdlTextures::take(const SdlTexture& texture, std::size_t mostBytes) 
     Decoder::Job& job = *texture.job;
     // Only the whole picture tells which part of it to keep.
     if (mostBytes == kAllBytes) _decoder.wait(texture.job);
+    Decoder::rethrow(job);
     const auto finish = [&] {
         texture.heldBack = false;
         texture.stripsTaken = 0;

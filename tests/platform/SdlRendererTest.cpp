@@ -480,6 +480,19 @@ TEST_F(Drawing, APictureHandedOverWhileItDecodesIsDrawnOnlyWhole) {
     }
 }
 
+TEST_F(Drawing, WhatReadingAPictureThrowsReachesTheFrameOnce) {
+    platform::Decoder decoder(1);
+    platform::SdlTextures textures(window.renderer().sdl(), 1 << 20, decoder);
+    const std::string onePixel = png({{}});
+    const auto picture = textures.open("gone.png", onePixel, []() -> std::string { throw std::bad_alloc(); });
+    textures.decodeAhead(*picture);
+    DrawList shows;
+    shows.batches.emplace_back().texture = picture.get();
+    EXPECT_THROW(textures.prepare(shows), std::bad_alloc);
+    EXPECT_NO_THROW(textures.prepare(shows));
+    EXPECT_EQ(platform::sdlTexture(*picture), nullptr);
+}
+
 TEST_F(Drawing, APictureWantedAheadOnlyTakesTheRoomOfPicturesNotDrawnForAWhile) {
     platform::Decoder decoder(2);
     // Pictures asked for ahead may fill only part of the budget: here two of the four pictures that it holds.
