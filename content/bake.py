@@ -80,7 +80,8 @@ def sweep(out_dir, wanted):
     for folder, _, names in os.walk(out_dir):
         for name in names:
             found = Path(folder) / name
-            if found.suffix in kinds and found.relative_to(out_dir).as_posix() not in wanted:
+            kept = found.relative_to(out_dir).as_posix()
+            if found.suffix in kinds and kept not in wanted and kept != MANIFEST:
                 found.unlink()
                 emptied.add(found.parent)
     for folder in sorted(emptied, key=lambda path: len(path.parts), reverse=True):
@@ -92,6 +93,8 @@ def sweep(out_dir, wanted):
 def bake(out_dir, only_areas=()):
     """Brings the folder up to date and returns the problems found. Only a bake of all areas is cross-checked."""
     manifest = read_manifest(out_dir)
+    # Only a folder that a bake has written before is swept, so that a wrong folder given by mistake loses nothing.
+    baked_before = (out_dir / MANIFEST).is_file()
     files = manifest["files"]
     sources = digest_of_files(CONTENT)
     if manifest["sources"] == sources and all((out_dir / path).exists() for path in files):
@@ -102,7 +105,7 @@ def bake(out_dir, only_areas=()):
         if path not in wanted and (not only_areas or entry["area"] in only_areas):
             (out_dir / path).unlink(missing_ok=True)
             del files[path]
-    if not only_areas:
+    if not only_areas and baked_before:
         sweep(out_dir, wanted)
 
     makers = digest_of_files(CONTENT / "kit" / "assets.py")

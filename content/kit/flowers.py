@@ -51,6 +51,7 @@ EVERGREEN = {
     "pink_camellia": Bloom(Tones("#fff0f4", "#ffa6c4", "#e8608e", "#962a56"), blossoms.camellia),
     "hellebore": Bloom(Tones("#ffffff", "#fbfaf2", "#dfe6c8", "#7e8c5e"), blossoms.hellebore),
     "plum_hellebore": Bloom(Tones("#fbe4f2", "#e0a0c8", "#b0608e", "#64284e"), blossoms.hellebore),
+    "blue_hellebore": Bloom(Tones("#eef0ff", "#aab4f4", "#6a72d4", "#2e3478"), blossoms.hellebore),
 }
 
 # How far each bud is lightened (or, below 0, darkened) from its flower's colours. The buds are told apart at a glance

@@ -65,28 +65,26 @@ def _title_borders():
                       svg.place(svg.place(bank(640, _side_reach, 50, 42, seed), y=75), turn=turn))
 
 
-def _evergreen(blooms, berries):
-    """Flowers given as (name, radius, x, y) among bunches of berries given as (x, y, size), over one shadow."""
-    return svg.shadow([*(svg.place(flowers.berries(size), x, y, turn=x) for x, y, size in berries),
-                       *(svg.place(flowers.flower(name, radius), x, y, turn=x * 0.6) for name, radius, x, y in blooms)],
-                      2, 2, 0.6)
+def _evergreen(blooms):
+    """Flowers given as (name, radius, x, y), upright so that their light falls from the top left, over one shadow."""
+    return svg.shadow([svg.place(flowers.flower(name, radius), x, y) for name, radius, x, y in blooms], 2, 2, 0.6)
 
 
 def _puzzle_borders():
-    # These banks frame the board in summer and over the winter snow alike, so they hold evergreen leaves, berries
-    # and flowers that open in both seasons: camellias and hellebores.
+    # These banks frame the board in summer and over the winter snow alike, so they hold evergreen leaves and flowers
+    # that open in both seasons: camellias and hellebores. Berries would read as holly, and Christmas, all summer.
     top = svg.place(bank(720, lambda along: 84 + 14 * along ** 4, 62, 26, 5, EVERGREEN_ROWS, FIR), y=-55, turn=180)
     yield picture("UI/leaf_main_up.png", 720, 110, top, _evergreen(
         (("camellia", 21, -300, -2), ("hellebore", 15, -262, -10), ("pink_camellia", 14, -60, -8),
-         ("plum_hellebore", 16, 120, -8), ("hellebore", 14, 262, -9), ("camellia", 22, 300, -1)),
-        ((-196, -12, 4.5), (34, -12, 4), (196, -12, 4.5))))
+         ("plum_hellebore", 16, 120, -8), ("hellebore", 14, 262, -9), ("camellia", 22, 300, -1),
+         ("blue_hellebore", 12, -196, -10), ("blue_hellebore", 11, 34, -10), ("blue_hellebore", 12, 196, -10))))
     bottom = svg.place(bank(720, lambda along: 94 + 36 * along ** 2, 74, 0, 6, EVERGREEN_ROWS, FIR), y=22)
     yield picture("UI/leaf_main_down.png", 720, 220, bottom, _evergreen(
         (("hellebore", 22, -262, -12), ("camellia", 36, -316, -34), ("plum_hellebore", 18, -172, -26),
          ("pink_camellia", 27, -132, -10), ("hellebore", 21, -22, -8), ("camellia", 24, 24, -18),
          ("hellebore", 23, 150, -12), ("plum_hellebore", 16, 186, -30), ("pink_camellia", 21, 264, -12),
-         ("camellia", 34, 314, -36)),
-        ((-214, -22, 6), (-78, -16, 5.5), (88, -20, 6), (222, -24, 5.5))))
+         ("camellia", 34, 314, -36), ("blue_hellebore", 15, -214, -20), ("blue_hellebore", 14, -78, -14),
+         ("blue_hellebore", 15, 88, -18), ("blue_hellebore", 14, 222, -22))))
 
 
 def _blooms():

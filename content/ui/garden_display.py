@@ -56,7 +56,7 @@ def flower_list():
     """The list starts 20 above the foot and runs 850 up, 5 left of the middle; the margin above clears a button."""
     # This and the object panel open over the garden in every season, so their crowns bloom in the snow too.
     crown = [garlands.leaf_swag(58, 46, seed=1, layers=garlands.EVERGREEN),
-             garlands.blooms([("berries", -62, 8, 12), ("hellebore", -40, 2, 19), ("pink_camellia", 44, 2, 18),
+             garlands.blooms([("blue_hellebore", -62, 8, 13), ("hellebore", -40, 2, 19), ("pink_camellia", 44, 2, 18),
                               ("camellia", 0, -2, 26)])]
     yield raised("NewUI/sel_board.png", 226, 1000, svg.place(woodwork.framed(172, 886, 17, 34, seed=6), -3, 46),
                  svg.place(crown, -3, -398), lift=3)
@@ -68,7 +68,7 @@ def flower_list():
 def object_panel():
     """Two tiles stand 75 to either side of the middle."""
     crown = [garlands.leaf_swag(120, 48, seed=2, layers=garlands.EVERGREEN), garlands.blooms(
-        [("berries", -128, 10, 12), ("berries", 128, 10, 12), ("pink_camellia", -100, 0, 16),
+        [("blue_hellebore", -128, 10, 13), ("blue_hellebore", 128, 10, 13), ("pink_camellia", -100, 0, 16),
          ("plum_hellebore", 100, 0, 16), ("hellebore", -42, -2, 20), ("hellebore", 42, -2, 20),
          ("camellia", 0, -6, 27)])]
     yield raised("NewUI/obj_01.png", 450, 270, svg.place(woodwork.framed(350, 190, 17, 38, seed=8), y=4),

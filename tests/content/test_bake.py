@@ -118,15 +118,26 @@ class BakeTest(unittest.TestCase):
         (beside / "other.png").write_text("not the bake's")
         (out_dir / "linked").symlink_to(beside)
         (self.folder / "next.png").write_text("not the bake's")
+        (out_dir / bake.MANIFEST).write_text('{"sources": null, "files": {}}')
 
-        wanted = {path: ("area", File(path, "new")) for path in ("UI/kept.png", "UI/new.png", "sound/tune.wav")}
+        made = ("UI/kept.png", "UI/new.png", "sound/tune.wav", "json/data.json")
+        wanted = {path: ("area", File(path, "new")) for path in made}
         with mock.patch.object(bake, "collect", return_value=wanted), mock.patch.object(bake, "cross_check", return_value=[]):
             self.assertEqual(bake.bake(out_dir), [])
 
         left = {(Path(folder) / name).relative_to(out_dir).as_posix()
                 for folder, _, names in os.walk(out_dir) for name in names}
-        self.assertEqual(left, {".manifest.json", "UI/kept.png", "UI/new.png", "sound/tune.wav", "UI/notes.txt",
-                                "UI/old.png.txt"})
+        self.assertEqual(left, {".manifest.json", *made, "UI/notes.txt", "UI/old.png.txt"})
         self.assertFalse((out_dir / "gone").exists())
         self.assertTrue((out_dir / "linked").is_symlink())
         self.assertTrue((beside / "other.png").exists() and (self.folder / "next.png").exists())
+
+    def test_a_folder_that_no_bake_wrote_keeps_what_it_held(self):
+        out_dir = self.folder / "project"
+        (out_dir / "docs").mkdir(parents=True)
+        for path in ("CMakePresets.json", "docs/shot.png"):
+            (out_dir / path).write_text("not the bake's")
+        wanted = {"UI/new.png": ("area", File("UI/new.png", "new")), "json/data.json": ("area", File("json/data.json", "{}"))}
+        with mock.patch.object(bake, "collect", return_value=wanted), mock.patch.object(bake, "cross_check", return_value=[]):
+            self.assertEqual(bake.bake(out_dir), [])
+        self.assertTrue((out_dir / "CMakePresets.json").exists() and (out_dir / "docs/shot.png").exists())

@@ -69,8 +69,10 @@ class Layout(unittest.TestCase):
         for plot, screen in itertools.product(PLOTS[1:], SCREENS):
             for occasion, map_y in (("at load", next_sign_at_load), ("as it drops", next_sign_in_play)):
                 with self.subTest(plot=plot.name, screen=screen, occasion=occasion):
-                    view, play_button = on_the_map(Fit(*screen), map_y(Fit(*screen), plot))
-                    screen_box = (view[0], view[1], view[2], view[3] + TOP_BAR)
+                    fit = Fit(*screen)
+                    view, play_button = on_the_map(fit, map_y(fit, plot))
+                    # The top bar is measured on the screen, the view on the map.
+                    screen_box = (view[0], view[1], view[2], view[3] + TOP_BAR / fit.map_scale)
                     self.assertTrue(contains(screen_box, sign(plot)), f"{sign(plot)} is not inside {screen_box}")
                     self.assertFalse(overlap(play_button, sign(plot)), f"{sign(plot)} lies under {play_button}")
 
