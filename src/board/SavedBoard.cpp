@@ -40,13 +40,20 @@ void PlayTetris::Load_Current_Map_for_Restart() {
 
 void PlayTetris::resumeSavedGame() {
     Load_Current_Map_for_Restart();
+    bool dealtNow = false;
     for (int slot = 0; slot < rules::kSlotCount; ++slot) {
-        if (_slots[slot].type == rules::SLOT_DEAL_NEW) calculation_Blocks(slot);
+        if (_slots[slot].type == rules::SLOT_DEAL_NEW) {
+            calculation_Blocks(slot);
+            dealtNow = true;
+        }
         if (_slots[slot].type != rules::SLOT_USED) MakeBlock_Type_1_at_Index(slot, _slots[slot].type);
     }
 
     // A game is only saved while it can go on, but a damaged record must not leave the player stuck.
     if (isTrayEmpty()) remake_Blocks();
+    // Pieces dealt now for slots that were still to come, as after a continue, are kept at once: a start that
+    // followed a kill would otherwise deal them anew.
+    if (dealtNow) Save_Current_Map_for_Restart();
     if (std::ranges::none_of(shapesInTray(), [this](int type) { return rules::fits(grid(), type); })) saveOrEndGame();
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "board/PlayTetris.h"
 #include "rig/LostGame.h"
 #include "rig/Player.h"
 #include "ui/popup/UIPopup.h"
@@ -139,6 +140,12 @@ TEST(Result, AContinuedGameIsTakenUpAgainAfterAKillAndPaysOnceAtItsEnd) {
         EXPECT_EQ(game.boardIsEmpty(), !movesAgain);
         EXPECT_EQ(game.score(), score);
         EXPECT_FALSE(gameManager().getIsGameEnding());
+        // The pieces it was taken up with are kept, and a second kill brings the same ones back.
+        const auto tray = gameManager().board()->slotTypes();
+        game.wait(0.1f);
+        game.restart();
+        game.skipTitle();
+        EXPECT_EQ(gameManager().board()->slotTypes(), tray);
         // Its end pays what its whole score has earned, once.
         playUntilLost(game);
         ASSERT_TRUE(game.waitUntil([&] { return pressOnToResult(game); }, 30));
