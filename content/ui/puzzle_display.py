@@ -18,8 +18,9 @@ def socket(x, y, radius):
 
 
 def score_board():
+    # The board shows in the snow too, so its sprigs are of flowers that open in winter as well.
     sprigs = [svg.place(garlands.sprig(name, 15, turn=side * -32), side * 318, 62)
-              for name, side in (("daisy", -1), ("cherry", 1))]
+              for name, side in (("hellebore", -1), ("pink_camellia", 1))]
     yield raised("UI/board_play.png", 700, 220, svg.place(shapes.plank(684, 152, 38, thickness=10, seed=2), y=5),
                  socket(255, 1, 56), svg.circle(255, 1, 54, svg.haze(GOLD.base, 0.55)),
                  [woodwork.nail(side * 320, -48) for side in (-1, 1)], sprigs, lift=6)
