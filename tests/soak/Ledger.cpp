@@ -456,12 +456,8 @@ void Ledger::checkCommitted() const {
     const auto kept = rules::SavedGame::read(boardText, infoText, kBlockSkinCount);
     // A deal is kept with the next move.
     const bool isDealPending = std::ranges::all_of(kept.tray, [](int slot) { return slot == rules::SLOT_USED; });
-    const bool isDealtAtStart = infoText == _damagedInfo;
-    const auto isSameSlot = [isDealtAtStart](int keptSlot, int playedSlot) {
-        if (isDealtAtStart && keptSlot == rules::SLOT_DEAL_NEW) return rules::isShape(playedSlot);
-        return isSamePieceTurned(keptSlot, playedSlot);
-    };
-    const bool isSameTray = isDealPending || std::ranges::equal(kept.tray, _settled->tray, isSameSlot);
+    // Slots still to deal, after a continue or in a damaged record, are dealt and kept as soon as the game is taken up.
+    const bool isSameTray = isDealPending || std::ranges::equal(kept.tray, _settled->tray, isSamePieceTurned);
     require(kept.grid == _settled->grid && kept.score == _settled->score && isSameTray,
             formatted("the save keeps a game of %d points, but the board last rested with %d", kept.score,
                       _settled->score) +
@@ -488,7 +484,6 @@ void Ledger::restart(const std::set<std::string>& damagedKeys) {
     // The game over and the way to rest that the record was checked against are gone with the damage.
     if (!damagedKeys.empty()) _settled.reset();
     if (damagedKeys.contains("UserSaveMapData")) _isGardenDamaged = true;
-    if (damagedKeys.contains(keys::kSavedBoardInfo)) _damagedInfo = saved.getString(keys::kSavedBoardInfo);
 
     // What a killed run owed comes with the start, as much as the save says; unless damaged, that is what was due.
     // The game believes no more than one game, or one gift box, could bring.

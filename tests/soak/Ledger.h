@@ -82,9 +82,6 @@ private:
     /// The game as it stood when the board last came to rest, and whether a game over has since cleared its record.
     std::optional<petaloom::rules::SavedGame> _settled;
     bool _maySeeClearedRecord = false;
-    /// The damaged record that the game was last started on. Its unreadable slots are dealt anew at every start,
-    /// until a move keeps what was dealt.
-    std::optional<std::string> _damagedInfo;
     bool _restartedSinceEnd = false;
     /// The coins stood at the largest int since the game ended, and may have swallowed its coins.
     bool _wasCapped = false;
