@@ -95,6 +95,21 @@ void Decoder::decodeEarly(const std::string& path, Renderer::Reread read) {
     _early[path] = std::move(job);
 }
 
+void Decoder::keepEarlyCheck(const std::string& path, bool passed) {
+    auto job = make<Job>(Job{.read = {},
+                             .check = false,
+                             .onlyChecked = true,
+                             .done = true,
+                             .decoded = passed,
+                             .strips = {},
+                             .coverage = {},
+                             .stripsHold = {},
+                             .error = {}});
+    const std::scoped_lock lock(_mutex);
+    // A picture that is decoded early is checked on the way.
+    _early.try_emplace(path, std::move(job));
+}
+
 Ref<Decoder::Job> Decoder::takeEarly(const std::string& path) {
     const std::scoped_lock lock(_mutex);
     const auto found = _early.find(path);

@@ -23,6 +23,8 @@ public:
     struct Job {
         engine::Renderer::Reread read;
         bool check = false;  ///< Whether the file has yet to pass `checkPng`.
+        /// The file was only checked, without its pixels: `decoded` tells whether it passed.
+        bool onlyChecked = false;
 
         bool done = false;
         bool decoded = false;
@@ -61,7 +63,10 @@ public:
 
     /// A picture that the first frame will want, decoded while the window is being opened.
     void decodeEarly(const std::string& path, engine::Renderer::Reread read);
-    /// The job for a picture asked for by `decodeEarly`, only once; null for any other.
+    /// A picture whose file was checked while the game started, but which may not be shown at once, so that it is
+    /// left to be decoded when it is wanted.
+    void keepEarlyCheck(const std::string& path, bool passed);
+    /// The job for a picture asked for by `decodeEarly` or `keepEarlyCheck`, only once; null for any other.
     engine::Ref<Job> takeEarly(const std::string& path);
     /// Lets go of the early pictures that were not wanted after all.
     void dropEarly();

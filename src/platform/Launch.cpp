@@ -2,12 +2,14 @@
 
 #include <future>
 #include <random>
+#include <set>
 #include <stdexcept>
 
 #include "engine/Random.h"
 #include "platform/FrameLoop.h"
 #include "platform/OpenAlDevice.h"
 #include "platform/PangoTypesetter.h"
+#include "platform/Png.h"
 #include "platform/SqliteStore.h"
 #include "platform/StartFiles.h"
 
@@ -47,9 +49,17 @@ void runInWindow(Application& application, Host& host, const Launch& launch, con
     }
     // Opening a window takes long enough to read the files that the start wants, to decode the first pictures, to
     // open the save, to index the fonts and to open the sound device meanwhile.
-    StartFiles files(launch.assetsFolder, launch.dataFolder / "start-files.txt");
     Decoder decoder;
-    for (const std::string& path : application.firstPictures()) {
+    const auto firstPictures = application.firstPictures();
+    // Other pictures that the start opens are only checked on the way, since the first frame may not show them.
+    StartFiles files(launch.assetsFolder, launch.dataFolder / "start-files.txt",
+                     [&decoder, first = std::set(firstPictures.begin(), firstPictures.end())](const std::string& path,
+                                                                                              std::string_view bytes) {
+                         if (path.ends_with(".png") && !first.contains(path)) {
+                             decoder.keepEarlyCheck(path, checkPng(bytes).has_value());
+                         }
+                     });
+    for (const std::string& path : firstPictures) {
         decoder.decodeEarly(path, [&files, path] { return files.read(path).value_or(""); });
     }
     auto opening = std::async(std::launch::async, [&] { return std::make_unique<SqliteStore>(launch.dataFolder); });

@@ -34,13 +34,15 @@ struct SdlTexture final : Texture {
     bool isResident() const { return handle || filling || blank; }
     bool wantsPixels() const { return !handle && !blank && reread; }
 
-    /// The texture for the pixels that `held` names, taken from those of the whole picture.
+    /// The texture for the pixels that `held` names, taken from those of the whole picture, once its coverage is
+    /// known.
     bool allocate(SDL_Renderer* renderer, const PixelBox& box) const {
         held = box;
         filling.reset(
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, held.width(), held.height()));
         filledRows = 0;
-        opaque = held == PixelBox{0, 0, width, height};
+        // Solid from edge to edge, as a picture is only when every pixel is.
+        opaque = coverage.solid == TexelBox{0, 0, 1, 1};
         return filling && SDL_SetTextureScaleMode(filling.get(), SDL_ScaleModeLinear) == 0;
     }
 
@@ -54,10 +56,6 @@ struct SdlTexture final : Texture {
                 rows.pixels.data() + rowBytes * (top - filledRows) + std::size_t{4} * (held.left - left);
             const SDL_Rect area{0, top - held.top, held.width(), bottom - top};
             SDL_UpdateTexture(filling.get(), &area, first, static_cast<int>(rowBytes));
-            for (int row = 0; opaque && row < bottom - top; ++row) {
-                const std::uint8_t* pixel = first + rowBytes * row;
-                for (int x = 0; opaque && x < held.width(); ++x, pixel += 4) opaque = pixel[3] == 255;
-            }
         }
         filledRows += rows.height;
     }
@@ -130,13 +128,13 @@ SdlTextures::SdlTextures(SDL_Renderer* renderer, std::size_t budgetBytes, Decode
 Ref<Texture> SdlTextures::open(const std::string& path, std::string_view png, Renderer::Reread reread) {
     auto early = _decoder.takeEarly(path);
     if (early) _decoder.wait(early);
-    // A file decoded early has passed its check on the way.
+    // A file checked or decoded early has passed its check on the way.
     const auto size = early ? (early->decoded ? pngSize(png) : std::nullopt) : checkPng(png);
     if (!size) return nullptr;
     auto texture = make<SdlTexture>(*size, &_decoder);
     texture->reread = std::move(reread);
     // Its pixels reach the texture once it is drawn, or bit by bit while others are.
-    texture->job = std::move(early);
+    if (early && !early->onlyChecked) texture->job = std::move(early);
     texture->lastFrame = _frame;
     if (texture->job) _bytesOnTheWay += texture->decodedBytes();
     _fromFiles.push_back(texture);
@@ -145,12 +143,12 @@ Ref<Texture> SdlTextures::open(const std::string& path, std::string_view png, Re
 
 Ref<Texture> SdlTextures::create(const Image& image) {
     auto texture = make<SdlTexture>(Size{image.width, image.height});
-    if (!texture->allocate(_renderer, {0, 0, image.width, image.height})) return nullptr;
-    texture->fill(image);
-    texture->finishFilling();
     CoverageScan scan(image.width, image.height);
     scan.add(image);
     texture->coverage = scan.result();
+    if (!texture->allocate(_renderer, {0, 0, image.width, image.height})) return nullptr;
+    texture->fill(image);
+    texture->finishFilling();
     return texture;
 }
 

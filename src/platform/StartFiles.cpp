@@ -40,7 +40,8 @@ void StartFiles::readList() {
     }
 }
 
-StartFiles::StartFiles(std::string root, fs::path list) : FolderFiles(std::move(root)), _list(std::move(list)) {
+StartFiles::StartFiles(std::string root, fs::path list, LookAt lookAt)
+    : FolderFiles(std::move(root)), _list(std::move(list)), _lookAt(std::move(lookAt)) {
     readList();
     for (const std::string& path : _lastTime) _ahead.try_emplace(path);
     if (!_ahead.empty()) {
@@ -65,6 +66,7 @@ void StartFiles::readAhead(const std::stop_token& stop, const std::vector<std::s
         std::error_code error;
         const auto size = fs::file_size(FolderFiles::fullPath(path), error);
         auto bytes = !error && size <= std::min(kLargestFile, room) ? FolderFiles::read(path) : std::nullopt;
+        if (bytes && _lookAt) _lookAt(path, *bytes);
 
         lock.lock();
         // The frame thread may have started without it, or read it itself.

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -16,8 +17,11 @@ namespace platform {
 /// worker as soon as this is made, so that the start finds them waiting. It keeps the list in a file of its own.
 class StartFiles final : public engine::FolderFiles {
 public:
+    /// Called on the worker for each file that it has read ahead.
+    using LookAt = std::function<void(const std::string& path, std::string_view bytes)>;
+
     /// Read ahead goes on whatever the frame thread, which makes this, reads first.
-    StartFiles(std::string root, std::filesystem::path list);
+    StartFiles(std::string root, std::filesystem::path list, LookAt lookAt = {});
     ~StartFiles() override;
     StartFiles(const StartFiles&) = delete;
     StartFiles& operator=(const StartFiles&) = delete;
@@ -50,6 +54,7 @@ private:
     void writeList() const;
 
     std::filesystem::path _list;
+    LookAt _lookAt;
     std::vector<std::string> _lastTime, _openedLastTime;
     /// The lines of the list, to see whether it has to change.
     std::vector<std::string> _listed;

@@ -431,15 +431,29 @@ TEST_F(Drawing, PicturesDecodedEarlyOrAheadAreReadyWithoutReadingThemAgain) {
         return std::string();
     };
     EXPECT_EQ(textures.open("damaged.png", damaged, never), nullptr);
+    // Checked early, so not again, and decoded only when drawn.
+    decoder.keepEarlyCheck("refused.png", false);
+    EXPECT_EQ(textures.open("refused.png", whole, never), nullptr);
+    decoder.keepEarlyCheck("passed.png", true);
+    std::atomic<int> reads = 0;
+    const auto passed = textures.open("passed.png", damaged, [&] {
+        ++reads;
+        return whole;
+    });
+    ASSERT_NE(passed, nullptr);
+    EXPECT_EQ(reads, 0);
     const auto early = textures.open("whole.png", whole, never);
     ASSERT_NE(early, nullptr);
     DrawList showsEarly;
     showsEarly.batches.emplace_back().texture = early.get();
+    showsEarly.batches.emplace_back().texture = passed.get();
     textures.prepare(showsEarly);
     EXPECT_NE(platform::sdlTexture(*early), nullptr);
     EXPECT_TRUE(platform::coverageOf(*early).known);
+    EXPECT_NE(platform::sdlTexture(*passed), nullptr);
+    EXPECT_EQ(reads, 1);
 
-    std::atomic<int> reads = 0;
+    reads = 0;
     const auto ahead = textures.open("ahead.png", whole, [&] {
         ++reads;
         return whole;

@@ -79,12 +79,16 @@ TEST(StartFiles, ReadsAheadOnlySoMuchInAll) {
         list += "read\t" + Start::name(number) + "\n";
     }
     start.data.write("start-files.txt", list + "read\t" + Start::name(5) + "\n");
-    StartFiles files(start.assets.path, start.list());
+    std::vector<std::string> lookedAt;  // Only the worker adds to it, and it is read once the worker is done.
+    StartFiles files(start.assets.path, start.list(), [&](const std::string& path, std::string_view bytes) {
+        if (bytes.size() == std::filesystem::file_size(start.assets.path / path)) lookedAt.push_back(path);
+    });
     files.waitForReadAhead();
     for (int number = 0; number < 6; ++number) start.assets.write(Start::name(number), "changed");
     std::vector<bool> readAhead;
     for (int number = 0; number < 6; ++number) readAhead.push_back(files.read(Start::name(number)) != "changed");
     EXPECT_THAT(readAhead, ElementsAre(true, true, true, true, false, true));
+    EXPECT_THAT(lookedAt, ElementsAre(Start::name(0), Start::name(1), Start::name(2), Start::name(3), Start::name(5)));
 }
 
 TEST(StartFiles, OnlyAFewFontsThatAreThereAreLoadedAhead) {
