@@ -106,8 +106,8 @@ void Decoder::keepEarlyCheck(const std::string& path, bool passed) {
                              .stripsHold = {},
                              .error = {}});
     const std::scoped_lock lock(_mutex);
-    // A picture that is decoded early is checked on the way.
-    _early.try_emplace(path, std::move(job));
+    // A picture that is decoded early is checked on the way; once the first frame is drawn, nothing is early.
+    if (!_earlyDropped) _early.try_emplace(path, std::move(job));
 }
 
 Ref<Decoder::Job> Decoder::takeEarly(const std::string& path) {
@@ -124,6 +124,7 @@ void Decoder::dropEarly() {
     {
         const std::scoped_lock lock(_mutex);
         unwanted.swap(_early);
+        _earlyDropped = true;
     }
     for (const auto& [path, job] : unwanted) forget(job);
 }

@@ -64,7 +64,7 @@ public:
     /// A picture that the first frame will want, decoded while the window is being opened.
     void decodeEarly(const std::string& path, engine::Renderer::Reread read);
     /// A picture whose file was checked while the game started, but which may not be shown at once, so that it is
-    /// left to be decoded when it is wanted.
+    /// left to be decoded when it is wanted. Once the early pictures have been let go of, it is forgotten.
     void keepEarlyCheck(const std::string& path, bool passed);
     /// The job for a picture asked for by `decodeEarly` or `keepEarlyCheck`, only once; null for any other.
     engine::Ref<Job> takeEarly(const std::string& path);
@@ -87,6 +87,7 @@ private:
     std::condition_variable_any _changed;
     std::deque<engine::Ref<Job>> _queue;
     std::map<std::string, engine::Ref<Job>> _early;
+    bool _earlyDropped = false;
     bool _trimWanted = false;
     std::vector<std::jthread> _workers;
 };
