@@ -59,6 +59,13 @@ void runInWindow(Application& application, Host& host, const Launch& launch, con
                              decoder.keepEarlyCheck(path, checkPng(bytes).has_value());
                          }
                      });
+    // The decoder has to outlive the worker of `files`, which tells it what it checked, but its early pictures read
+    // through `files`: whatever way this is left, even before a first frame let go of them, no worker may still be
+    // reading one once `files` is gone.
+    struct EarlyPictures {
+        Decoder& decoder;
+        ~EarlyPictures() { decoder.dropEarly(); }
+    } early{decoder};
     for (const std::string& path : firstPictures) {
         decoder.decodeEarly(path, [&files, path] { return files.read(path).value_or(""); });
     }

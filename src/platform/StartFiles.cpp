@@ -66,13 +66,16 @@ void StartFiles::readAhead(const std::stop_token& stop, const std::vector<std::s
         std::error_code error;
         const auto size = fs::file_size(FolderFiles::fullPath(path), error);
         auto bytes = !error && size <= std::min(kLargestFile, room) ? FolderFiles::read(path) : std::nullopt;
+        // A file that grew while it was read is left to the frame thread, which reads it again: what is looked at
+        // must be what is handed over. Only this worker takes from the room, so it is still what it was.
+        if (bytes && bytes->size() > room) bytes.reset();
         if (bytes && _lookAt) _lookAt(path, *bytes);
 
         lock.lock();
         // The frame thread may have started without it, or read it itself.
         if (const auto still = _ahead.find(path); still != _ahead.end()) {
             // A file that is missing or too large is left to the frame thread, and so is one read too late.
-            if (bytes && !_started && bytes->size() <= kMostBytes - _bytesReadAhead) {
+            if (bytes && !_started) {
                 _bytesReadAhead += bytes->size();
                 still->second = {.state = State::Done, .bytes = std::move(bytes)};
             } else {

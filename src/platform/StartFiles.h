@@ -17,7 +17,8 @@ namespace platform {
 /// worker as soon as this is made, so that the start finds them waiting. It keeps the list in a file of its own.
 class StartFiles final : public engine::FolderFiles {
 public:
-    /// Called on the worker for each file that it has read ahead.
+    /// Called on the worker for each file that it has read ahead, with the very bytes that the frame thread is then
+    /// handed, unless the start is over by the time they are read.
     using LookAt = std::function<void(const std::string& path, std::string_view bytes)>;
 
     /// Read ahead goes on whatever the frame thread, which makes this, reads first.

@@ -228,6 +228,55 @@ TEST_F(Drawing, OnlyASolidPictureOverTheWholeScreenSparesWhatIsBehindIt) {
     EXPECT_EQ(batchesDrawn(), 3u);
 }
 
+TEST_F(Drawing, APictureIsDrawnUnblendedOnlyWhenEveryPixelIsSolid) {
+    // Large enough to be decoded in several pieces and handed over ahead over several frames.
+    constexpr int kWidth = 1024, kHeight = 800;
+    const auto pixels = [&](std::size_t at, std::uint8_t alpha) {
+        std::vector<Color> all(std::size_t{kWidth} * kHeight, Color{30, 140, 60});
+        all[at].a = alpha;
+        return all;
+    };
+    const std::size_t last = std::size_t{kWidth} * kHeight - 1;
+    struct Case {
+        const char* what;
+        std::vector<Color> pixels;
+        bool unblended;
+    };
+    for (const auto& [what, colors, unblended] : std::initializer_list<Case>{
+             {"solid", pixels(0, 255), true},
+             {"one pixel of the last rows seen through", pixels(last, 254), false},
+             {"a transparent corner", pixels(0, 0), false},
+         }) {
+        SCOPED_TRACE(what);
+        platform::Decoder decoder(2);
+        platform::SdlTextures textures(window.renderer().sdl(), 64 << 20, decoder);
+        Image image{kWidth, kHeight, {}};
+        for (const Color& pixel : colors) {
+            const auto times = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+            image.pixels.insert(image.pixels.end(), {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a});
+        }
+        const std::string file = pngOfWidth(colors, kWidth);
+        const auto fromFile = textures.open("picture.png", file, [&] { return file; });
+        ASSERT_NE(fromFile, nullptr);
+        textures.decodeAhead(*fromFile);
+        for (int frame = 0; frame < 1000 && !platform::sdlTexture(*fromFile); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            textures.prepare({});
+        }
+        ASSERT_NE(platform::sdlTexture(*fromFile), nullptr);
+        const auto created = textures.create(image);
+        ASSERT_NE(created, nullptr);
+        for (const auto& texture : {fromFile, created}) {
+            DrawList list;
+            list.vertices.assign(4, Vertex{.position = {}, .color = {255, 255, 255, 255}, .uv = {}});
+            DrawList::Batch& batch = list.batches.emplace_back();
+            batch.texture = texture.get();
+            batch.vertexCount = 4;
+            EXPECT_EQ(platform::sdlBlendMode(list, batch) == SDL_BLENDMODE_NONE, unblended);
+        }
+    }
+}
+
 TEST_F(Drawing, FillCountsWhatIsSeenAndWhatIsBlended) {
     struct Peephole : Node {
         Peephole() { clipChildren(); }
