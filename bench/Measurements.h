@@ -34,7 +34,8 @@ double bareWindowMegabytes();
 void measureFrames();
 /// Each scene's frames, now and then, as pictures in the folder, to compare one build's with another's.
 void writeShots(const std::filesystem::path& folder);
-/// The memory that this process takes over many games and visits to the garden.
-void measureMemory();
+/// The memory that this process takes over many games and visits to the garden; with `eachGame`, also a line for
+/// every game with its resident memory and the heap's figures.
+void measureMemory(bool eachGame);
 
 }  // namespace bench

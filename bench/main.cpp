@@ -9,7 +9,7 @@
 namespace {
 
 const std::map<std::string, void (*)()> kParts = {
-    {"frames", bench::measureFrames}, {"memory", bench::measureMemory}, {"start", bench::measureStart}};
+    {"frames", bench::measureFrames}, {"memory", [] { bench::measureMemory(false); }}, {"start", bench::measureStart}};
 
 /// In a process of its own, a part finds no caches warm and no memory taken by another.
 bool runApart(void (*part)()) {
@@ -25,9 +25,12 @@ bool runApart(void (*part)()) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    const bool shots = argc == 3 && std::string_view(argv[1]) == "shots";
-    if (argc > 3 || (argc >= 2 && !shots && (argc == 3 || !kParts.contains(argv[1])))) {
-        throw std::runtime_error("usage: petaloom_bench [frames | memory | start | shots FOLDER]");
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const bool shots = arguments.size() == 2 && arguments[0] == "shots";
+    const bool eachGame = arguments.size() == 2 && arguments[0] == "memory" && arguments[1] == "--each-game";
+    if (arguments.size() > 2 || (!arguments.empty() && !shots && !eachGame &&
+                                 (arguments.size() == 2 || !kParts.contains(std::string(arguments[0]))))) {
+        throw std::runtime_error("usage: petaloom_bench [frames | memory [--each-game] | start | shots FOLDER]");
     }
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     // Sound is mixed as ever, but nobody has to hear it.
@@ -37,8 +40,13 @@ int main(int argc, char** argv) try {
         bench::writeShots(argv[2]);
         return EXIT_SUCCESS;
     }
+    // In this process, so that a heap profiler started on the bench sees the games.
+    if (eachGame) {
+        bench::measureMemory(true);
+        return EXIT_SUCCESS;
+    }
     for (const auto& [name, part] : kParts) {
-        if ((argc == 1 || name == argv[1]) && !runApart(part)) return EXIT_FAILURE;
+        if ((arguments.empty() || name == arguments[0]) && !runApart(part)) return EXIT_FAILURE;
     }
 } catch (const std::exception& error) {
     platform::report(error.what());

@@ -137,6 +137,11 @@ void Decoder::trimSoon() {
     _changed.notify_one();
 }
 
+bool Decoder::isIdle() {
+    const std::scoped_lock lock(_mutex);
+    return _queue.empty() && !_trimWanted && _busyWorkers == 0;
+}
+
 void Decoder::giveBackFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
@@ -148,11 +153,13 @@ void Decoder::work(const std::stop_token& stop) {
     while (true) {
         _changed.wait(lock, stop, [&] { return !_queue.empty() || _trimWanted; });
         if (stop.stop_requested()) return;
+        ++_busyWorkers;
         if (_queue.empty()) {
             _trimWanted = false;
             lock.unlock();
             giveBackFreedMemory();
             lock.lock();
+            --_busyWorkers;
             continue;
         }
         const Ref<Job> job = std::move(_queue.front());
@@ -165,6 +172,7 @@ void Decoder::work(const std::stop_token& stop) {
         });
         lock.lock();
         finish(*job);
+        --_busyWorkers;
         _changed.notify_all();
     }
 }

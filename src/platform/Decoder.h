@@ -60,6 +60,8 @@ public:
     /// Lets a worker give the pages that freed memory leaves in the heap back to the system, once nothing waits.
     /// Textures that come and go leave holes there that would otherwise stay resident.
     void trimSoon();
+    /// Whether no picture waits or is being decoded, and no trim is wanted or under way.
+    bool isIdle();
 
     /// A picture that the first frame will want, decoded while the window is being opened.
     void decodeEarly(const std::string& path, engine::Renderer::Reread read);
@@ -89,6 +91,7 @@ private:
     std::map<std::string, engine::Ref<Job>> _early;
     bool _earlyDropped = false;
     bool _trimWanted = false;
+    int _busyWorkers = 0;  ///< Decoding or trimming.
     std::vector<std::jthread> _workers;
 };
 

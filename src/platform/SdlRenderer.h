@@ -38,6 +38,8 @@ public:
     const engine::DrawList& drawn() const { return _drawn; }
     std::size_t intoCanvas() const { return _intoCanvas; }
 
+    /// See `SdlTextures::isSettled`.
+    bool isSettled() const { return _textures.isSettled(); }
     void present() { SDL_RenderPresent(_renderer.get()); }
     /// The whole window as it was last drawn. Call it before `present`.
     engine::Image readPixels();

@@ -243,6 +243,14 @@ void SdlTextures::prepare(const DrawList& list) {
     }
 }
 
+bool SdlTextures::isSettled() const {
+    const auto onItsWay = [](const auto& entry) {
+        const auto texture = entry.lock();
+        return texture && texture->job;
+    };
+    return !_freed && std::ranges::none_of(_fromFiles, onItsWay) && _decoder.isIdle();
+}
+
 bool SdlTextures::hasRoomOnTheWay(std::size_t bytes) const {
     return _bytesOnTheWay == 0 || _bytesOnTheWay + bytes <= kMostBytesOnTheWay;
 }

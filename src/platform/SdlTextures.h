@@ -30,6 +30,9 @@ public:
     /// Gives pixels to every texture that the frame shows, beyond the budget if need be, and waits for them. Those
     /// behind a full-screen picture, such as the title's, are decoded meanwhile, so that they are ready when it lifts.
     void prepare(const engine::DrawList& list);
+    /// Whether no picture is on its way to its texture and the heap has been trimmed since pixels last went, which is
+    /// where a game that keeps drawing the same frame comes to rest within a second or so.
+    bool isSettled() const;
 
 private:
     static constexpr std::size_t kAllBytes = SIZE_MAX;
