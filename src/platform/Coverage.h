@@ -42,6 +42,8 @@ struct Coverage {
     /// The pixels of `inked`: every pixel that is not nought in all four bytes, with a rim of pixels that are, where
     /// the picture goes on. Sampled in any way, with the rim repeated beyond it, they show what the whole would.
     PixelBox held;
+
+    friend bool operator==(const Coverage&, const Coverage&) = default;
 };
 
 /// Looks at the rows of a picture as they come, from the top.

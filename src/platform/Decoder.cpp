@@ -33,9 +33,14 @@ int Decoder::defaultWorkers() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4);
 }
 
-Ref<Decoder::Job> Decoder::decode(Renderer::Reread read, bool check, bool soon) {
-    auto job = make<Job>(
-        Job{.read = std::move(read), .check = check, .strips = {}, .coverage = {}, .stripsHold = {}, .error = {}});
+Ref<Decoder::Job> Decoder::decode(Renderer::Reread read, bool check, bool soon, bool keepWhole) {
+    auto job = make<Job>(Job{.read = std::move(read),
+                             .check = check,
+                             .keepWhole = keepWhole,
+                             .strips = {},
+                             .coverage = {},
+                             .stripsHold = {},
+                             .error = {}});
     {
         const std::scoped_lock lock(_mutex);
         if (soon) {
@@ -49,18 +54,31 @@ Ref<Decoder::Job> Decoder::decode(Renderer::Reread read, bool check, bool soon) 
 }
 
 void Decoder::wait(const Ref<Job>& job) {
-    std::unique_lock lock(_mutex);
-    if (const auto queued = std::ranges::find(_queue, job); queued != _queue.end()) {
-        _queue.erase(queued);
-        lock.unlock();
-        runCatching(*job, [&](Image&& piece) { job->strips.push_back(std::move(piece)); });
-        lock.lock();
-        finish(*job);
-    } else {
+    if (!runHere(job, [&](Image&& piece) { job->strips.push_back(std::move(piece)); })) {
+        std::unique_lock lock(_mutex);
         _changed.wait(lock, [&] { return job->done; });
     }
-    lock.unlock();
     rethrow(*job);
+}
+
+bool Decoder::runHere(const Ref<Job>& job, const std::function<void(Image&&)>& keep) {
+    std::unique_lock lock(_mutex);
+    const auto queued = std::ranges::find(_queue, job);
+    if (queued == _queue.end()) return false;
+    _queue.erase(queued);
+    lock.unlock();
+    runCatching(*job, keep);
+    lock.lock();
+    finish(*job);
+    return true;
+}
+
+bool Decoder::takeStrip(const Ref<Job>& job, std::size_t index, Image& strip) {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return job->strips.size() > index || job->done; });
+    if (job->strips.size() <= index) return false;
+    strip = std::move(job->strips[index]);
+    return true;
 }
 
 void Decoder::rethrow(Job& job) {
@@ -219,7 +237,7 @@ void Decoder::run(Job& job, const std::function<void(Image&&)>& keep) {
     job.decoded = decodePng(png, add) && rows == height;
     job.coverage = scan.result();
     job.stripsHold = {0, 0, width, height};
-    if (job.decoded && job.coverage.held != job.stripsHold) keepOnlyWhatShows(job);
+    if (job.decoded && !job.keepWhole && job.coverage.held != job.stripsHold) keepOnlyWhatShows(job);
 }
 
 void Decoder::keepOnlyWhatShows(Job& job) {

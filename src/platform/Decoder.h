@@ -23,6 +23,9 @@ public:
     struct Job {
         engine::Renderer::Reread read;
         bool check = false;  ///< Whether the file has yet to pass `checkPng`.
+        /// Whether the strips stay whole rows: the frame thread, which knows what shows from an earlier decode, takes
+        /// them as they come.
+        bool keepWhole = false;
         /// The file was only checked, without its pixels: `decoded` tells whether it passed.
         bool onlyChecked = false;
 
@@ -45,10 +48,15 @@ public:
     Decoder& operator=(const Decoder&) = delete;
 
     /// Soon, or after everything else that waits.
-    engine::Ref<Job> decode(engine::Renderer::Reread read, bool check, bool soon);
+    engine::Ref<Job> decode(engine::Renderer::Reread read, bool check, bool soon, bool keepWhole = false);
     /// Until the job is done. One that no worker has started is run on the calling thread. Throws what decoding
     /// threw, once, wherever that ran.
     void wait(const engine::Ref<Job>& job);
+    /// Runs a job that no worker has started on the calling thread, giving each strip to `keep` rather than to the
+    /// job; false if a worker has it already.
+    bool runHere(const engine::Ref<Job>& job, const std::function<void(engine::Image&&)>& keep);
+    /// Moves out the strip at `index` as soon as a worker has decoded it; false once the job is done without it.
+    bool takeStrip(const engine::Ref<Job>& job, std::size_t index, engine::Image& strip);
     /// Throws, once, what decoding a job that is done threw.
     static void rethrow(Job& job);
     bool isDone(const Job& job);

@@ -257,32 +257,78 @@ bool SdlTextures::hasRoomOnTheWay(std::size_t bytes) const {
 
 void SdlTextures::request(const SdlTexture& texture, bool soon) {
     if (!texture.job) {
-        texture.job = _decoder.decode(texture.reread, false, soon);
+        // One wanted now that was decoded before can take its rows as they come, since it is known what shows of it.
+        texture.job = _decoder.decode(texture.reread, false, soon, soon && texture.coverage.known);
         _bytesOnTheWay += texture.decodedBytes();
     } else if (soon) {
         _decoder.hurry(texture.job);
     }
 }
 
+void SdlTextures::finishTaking(const SdlTexture& texture) {
+    texture.heldBack = false;
+    texture.stripsTaken = 0;
+    texture.job = nullptr;
+    _bytesOnTheWay -= std::min(_bytesOnTheWay, texture.decodedBytes());
+}
+
+void SdlTextures::giveUp(const SdlTexture& texture) {
+    logLine("A picture of %d x %d pixels cannot be decoded", texture.width, texture.height);
+    texture.handle = nullptr;
+    texture.filling = nullptr;
+    texture.reread = nullptr;
+    finishTaking(texture);
+    _freed = true;
+}
+
+std::size_t SdlTextures::takeAsDecoded(const SdlTexture& texture) {
+    // Each piece goes to the texture as soon as it is decoded and is let go of at once, so that a large picture is
+    // never held twice over: once in pieces and once in its texture.
+    const Ref<Decoder::Job> job = texture.job;
+    const PixelBox& held = texture.coverage.held;
+    makeRoom(std::max(std::size_t{4} * held.width() * held.height(), _bytesOnTheWay));
+    if (!texture.allocate(_renderer, held)) {
+        _decoder.wait(job);
+        giveUp(texture);
+        return 0;
+    }
+    std::size_t taken = 0;
+    const auto fill = [&](Image&& strip) {
+        texture.fill(strip);
+        taken += strip.pixels.size();
+    };
+    if (!_decoder.runHere(job, fill)) {
+        Image strip;
+        for (std::size_t index = 0; _decoder.takeStrip(job, index, strip); ++index) fill(std::exchange(strip, {}));
+    }
+    if (!job->decoded) {
+        giveUp(texture);
+        Decoder::rethrow(*job);
+        return taken;
+    }
+    if (job->coverage != texture.coverage) {
+        // The file is not what it was: it is asked for again, now that it is known what shows of it.
+        texture.filling = nullptr;
+        texture.coverage = job->coverage;
+        texture.blank = job->coverage.held.isEmpty();
+    } else {
+        texture.finishFilling();
+    }
+    finishTaking(texture);
+    _freed = true;
+    return taken;
+}
+
 std::size_t SdlTextures::take(const SdlTexture& texture, std::size_t mostBytes) {
     if (!texture.job) return 0;
     Decoder::Job& job = *texture.job;
+    if (mostBytes == kAllBytes && job.keepWhole && !texture.filling) return takeAsDecoded(texture);
     // Only the whole picture tells which part of it to keep.
     if (mostBytes == kAllBytes) _decoder.wait(texture.job);
     Decoder::rethrow(job);
-    const auto finish = [&] {
-        texture.heldBack = false;
-        texture.stripsTaken = 0;
-        texture.job = nullptr;
-        _bytesOnTheWay -= std::min(_bytesOnTheWay, texture.decodedBytes());
-    };
+    const auto finish = [&] { finishTaking(texture); };
     if (!job.decoded) {
-        logLine("A picture of %d x %d pixels cannot be decoded", texture.width, texture.height);
-        texture.handle = nullptr;
-        texture.filling = nullptr;
-        texture.reread = nullptr;
-        finish();
-        _freed = true;
+        giveUp(texture);
         return 0;
     }
     if (!texture.filling) {

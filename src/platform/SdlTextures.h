@@ -50,6 +50,11 @@ private:
     /// Hands over the pixels of a decoded picture, at least a strip and up to `mostBytes` of them, and waits for all
     /// of them if those are wanted. Returns how many bytes it handed over.
     std::size_t take(const SdlTexture& texture, std::size_t mostBytes);
+    /// As `take` for all of a picture decoded before, whose pieces are handed over while the rest is decoded.
+    std::size_t takeAsDecoded(const SdlTexture& texture);
+    void finishTaking(const SdlTexture& texture);
+    /// For a picture that does not decode, which is then never asked for again.
+    void giveUp(const SdlTexture& texture);
     void takeFinished();
     std::vector<engine::Ref<SdlTexture>> residentByLastDrawn() const;
     void makeRoom(std::size_t bytes);

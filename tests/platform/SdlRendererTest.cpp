@@ -517,6 +517,67 @@ TEST_F(Drawing, PicturesDecodedEarlyOrAheadAreReadyWithoutReadingThemAgain) {
     EXPECT_EQ(reads, 1);
 }
 
+TEST_F(Drawing, APictureDecodedAgainGoesToItsTexturePieceByPiece) {
+    // Noise over rows enough for several pieces, with a clear margin at the top that its texture leaves out.
+    constexpr int kWidth = 512, kHeight = 1200, kMargin = 100;
+    const auto noise = [&](std::uint32_t seed, int margin) {
+        std::vector<Color> pixels(std::size_t{kWidth} * kHeight, Color{0, 0, 0, 0});
+        for (std::size_t at = std::size_t{kWidth} * margin; at < pixels.size(); ++at) {
+            seed = seed * 1664525 + 1013904223;
+            pixels[at] = {static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(seed >> 16), 9, 255};
+        }
+        return pixels;
+    };
+    const auto before = noise(1, kMargin), changed = noise(2, 2 * kMargin);
+    std::string file = pngOfWidth(before, kWidth);
+    const std::string other = pngOfWidth(noise(3, 0), kWidth);
+    platform::Decoder decoder(1);
+    // Room for one of them, so that each one shown puts the other out.
+    platform::SdlTextures textures(window.renderer().sdl(), std::size_t{4} * kWidth * kHeight, decoder);
+    const auto picture = textures.open("noise.png", file, [&] { return file; });
+    const auto rival = textures.open("other.png", other, [&] { return other; });
+    const auto show = [&](const Ref<Texture>& texture) {
+        DrawList shows;
+        shows.batches.emplace_back().texture = texture.get();
+        textures.prepare(shows);
+    };
+    // The texture's rows from the bottom, where the last piece lies.
+    const auto bottomRows = [&] {
+        SDL_Renderer* sdl = window.renderer().sdl();
+        SDL_SetRenderTarget(sdl, nullptr);
+        SDL_RenderSetViewport(sdl, nullptr);
+        SDL_RenderSetScale(sdl, 1, 1);
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_Texture* texture = platform::sdlTexture(*picture);
+        int height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, nullptr, &height);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        const SDL_Rect from{kWidth - 100, height - 100, 100, 100}, to{0, 0, 100, 100};
+        SDL_RenderCopy(sdl, texture, &from, &to);
+        return pixelAt(window.renderer().readPixels(), 99, 99);
+    };
+    const Color expected = before.back();
+
+    show(picture);
+    ASSERT_NE(platform::sdlTexture(*picture), nullptr);
+    show(rival);
+    EXPECT_EQ(platform::sdlTexture(*picture), nullptr) << "not put out";
+    show(picture);
+    ASSERT_NE(platform::sdlTexture(*picture), nullptr);
+    EXPECT_EQ(bottomRows(), expected);
+    EXPECT_EQ(platform::coverageOf(*picture).held, (platform::PixelBox{0, kMargin - 1, kWidth, kHeight}));
+
+    // A file that shows otherwise now is taken again with what it shows.
+    file = pngOfWidth(changed, kWidth);
+    show(rival);
+    show(picture);
+    EXPECT_EQ(platform::sdlTexture(*picture), nullptr);
+    show(picture);
+    ASSERT_NE(platform::sdlTexture(*picture), nullptr);
+    EXPECT_EQ(platform::coverageOf(*picture).held, (platform::PixelBox{0, 2 * kMargin - 1, kWidth, kHeight}));
+    EXPECT_EQ(bottomRows(), changed.back());
+}
+
 TEST_F(Drawing, APictureHandedOverWhileItDecodesIsDrawnOnlyWhole) {
     // Noise, so that the file stays large, over rows enough for several pieces.
     std::vector<Color> noise(512 * 1200);
