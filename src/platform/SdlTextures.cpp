@@ -288,8 +288,9 @@ std::size_t SdlTextures::takeAsDecoded(const SdlTexture& texture) {
     const PixelBox& held = texture.coverage.held;
     makeRoom(std::max(std::size_t{4} * held.width() * held.height(), _bytesOnTheWay));
     if (!texture.allocate(_renderer, held)) {
-        _decoder.wait(job);
+        // Given up before waiting, which throws what reading it threw.
         giveUp(texture);
+        _decoder.wait(job);
         return 0;
     }
     std::size_t taken = 0;
@@ -306,16 +307,17 @@ std::size_t SdlTextures::takeAsDecoded(const SdlTexture& texture) {
         Decoder::rethrow(*job);
         return taken;
     }
-    if (job->coverage != texture.coverage) {
-        // The file is not what it was: it is asked for again, now that it is known what shows of it.
-        texture.filling = nullptr;
-        texture.coverage = job->coverage;
-        texture.blank = job->coverage.held.isEmpty();
-    } else {
-        texture.finishFilling();
-    }
     finishTaking(texture);
     _freed = true;
+    if (job->coverage != texture.coverage) {
+        // The file is not what it was. It is decoded again at once, as a picture seen for the first time is, so that
+        // this frame still shows it and what shows of it now, or nothing if nothing does.
+        texture.filling = nullptr;
+        texture.job = _decoder.decode(texture.reread, false, true);
+        _bytesOnTheWay += texture.decodedBytes();
+        return taken + take(texture, kAllBytes);
+    }
+    texture.finishFilling();
     return taken;
 }
 

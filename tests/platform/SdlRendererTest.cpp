@@ -567,15 +567,21 @@ TEST_F(Drawing, APictureDecodedAgainGoesToItsTexturePieceByPiece) {
     EXPECT_EQ(bottomRows(), expected);
     EXPECT_EQ(platform::coverageOf(*picture).held, (platform::PixelBox{0, kMargin - 1, kWidth, kHeight}));
 
-    // A file that shows otherwise now is taken again with what it shows.
+    // A file that shows otherwise now is shown as it is now, in the same frame.
     file = pngOfWidth(changed, kWidth);
     show(rival);
-    show(picture);
-    EXPECT_EQ(platform::sdlTexture(*picture), nullptr);
     show(picture);
     ASSERT_NE(platform::sdlTexture(*picture), nullptr);
     EXPECT_EQ(platform::coverageOf(*picture).held, (platform::PixelBox{0, 2 * kMargin - 1, kWidth, kHeight}));
     EXPECT_EQ(bottomRows(), changed.back());
+
+    // One that shows nothing now keeps no part of what it held, which would count against the budget.
+    file = pngOfWidth(std::vector<Color>(std::size_t{kWidth} * kHeight, Color{0, 0, 0, 0}), kWidth);
+    show(rival);
+    show(picture);
+    EXPECT_EQ(platform::sdlTexture(*picture), nullptr);
+    EXPECT_TRUE(platform::coverageOf(*picture).held.isEmpty());
+    EXPECT_TRUE(platform::uvMapOf(*picture).isIdentity());
 }
 
 TEST_F(Drawing, APictureHandedOverWhileItDecodesIsDrawnOnlyWhole) {
