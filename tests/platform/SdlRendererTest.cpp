@@ -584,6 +584,38 @@ TEST_F(Drawing, APictureDecodedAgainGoesToItsTexturePieceByPiece) {
     EXPECT_TRUE(platform::uvMapOf(*picture).isIdentity());
 }
 
+TEST_F(Drawing, APictureDecodedBeforeThatNoLongerReadsIsGivenUpOnce) {
+    // Without a worker the frame thread decodes it straight into its texture; with one it takes the pieces.
+    for (const int workers : {0, 1}) {
+        std::vector<Color> pixels(std::size_t{256} * 256, Color{0, 0, 0, 0});
+        std::fill(pixels.begin() + 256 * 100, pixels.end(), Color{40, 80, 120, 255});
+        const std::string file = pngOfWidth(pixels, 256), other = pngOfWidth(std::vector<Color>(256 * 256), 256);
+        bool gone = false;
+        int reads = 0;
+        platform::Decoder decoder(workers);
+        platform::SdlTextures textures(window.renderer().sdl(), std::size_t{4} * 256 * 256, decoder);
+        const auto picture = textures.open("gone.png", file, [&] {
+            ++reads;
+            if (gone) throw std::bad_alloc();
+            return file;
+        });
+        const auto rival = textures.open("other.png", other, [&] { return other; });
+        const auto show = [&](const Ref<Texture>& texture) {
+            DrawList shows;
+            shows.batches.emplace_back().texture = texture.get();
+            textures.prepare(shows);
+        };
+        show(picture);
+        show(rival);
+        ASSERT_EQ(platform::sdlTexture(*picture), nullptr) << workers;
+        gone = true;
+        EXPECT_THROW(show(picture), std::bad_alloc) << workers;
+        EXPECT_NO_THROW(show(picture)) << workers;
+        EXPECT_EQ(platform::sdlTexture(*picture), nullptr) << workers;
+        EXPECT_EQ(reads, 2) << workers;
+    }
+}
+
 TEST_F(Drawing, APictureHandedOverWhileItDecodesIsDrawnOnlyWhole) {
     // Noise, so that the file stays large, over rows enough for several pieces.
     std::vector<Color> noise(512 * 1200);
