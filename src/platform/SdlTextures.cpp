@@ -119,8 +119,9 @@ SdlTextures::SdlTextures(SDL_Renderer* renderer, std::size_t budgetBytes, Decode
     // A software rasteriser keeps its textures on the heap, where those that go would leave holes that stay resident,
     // and most textures that keep only what shows of their pictures are small. What the rasteriser takes and frees
     // within every frame, on the other hand, costs a page fault for every page when it comes from the system: at
-    // 16 KB that was a fifth more processor time a frame, at 64 KB it is none that can be told from noise.
-    mallopt(M_MMAP_THRESHOLD, 64 << 10);
+    // 16 KB that was a fifth more processor time a frame, at 32 KB it is none that can be told from noise. At 64 KB
+    // the heap's free holes still grew game after game, by about a megabyte over two hundred.
+    mallopt(M_MMAP_THRESHOLD, 32 << 10);
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
 #endif
 }
