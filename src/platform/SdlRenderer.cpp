@@ -273,6 +273,13 @@ SdlRenderer::SdlRenderer(SDL_Window* window, Size screen, Decoder* decoder)
       _screen(screen) {
     // SDL's own software renderer is no way out: it has no custom blend modes.
     if (!_renderer) throw std::runtime_error(formatted("cannot draw with OpenGL: %s", SDL_GetError()));
+    // A software rasteriser's threads first touch the picture's memory when they first draw into it, all at once and
+    // slowly. Cleared now, and sent on its way without being shown, it is touched while the game is still being made
+    // rather than while the first frame waits.
+    SDL_SetRenderDrawColor(sdl(), 0, 0, 0, 255);
+    SDL_RenderClear(sdl());
+    SDL_RenderFlush(sdl());
+    if (const auto flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))) flush();
 }
 
 Ref<Texture> SdlRenderer::openTexture(const std::string& path, std::string_view png, Reread reread) {
