@@ -34,13 +34,10 @@ int Decoder::defaultWorkers() {
 }
 
 Ref<Decoder::Job> Decoder::decode(Renderer::Reread read, bool check, bool soon, bool keepWhole) {
-    auto job = make<Job>(Job{.read = std::move(read),
-                             .check = check,
-                             .keepWhole = keepWhole,
-                             .strips = {},
-                             .coverage = {},
-                             .stripsHold = {},
-                             .error = {}});
+    auto job = make<Job>();
+    job->read = std::move(read);
+    job->check = check;
+    job->keepWhole = keepWhole;
     {
         const std::scoped_lock lock(_mutex);
         if (soon) {
@@ -114,15 +111,10 @@ void Decoder::decodeEarly(const std::string& path, Renderer::Reread read) {
 }
 
 void Decoder::keepEarlyCheck(const std::string& path, bool passed) {
-    auto job = make<Job>(Job{.read = {},
-                             .check = false,
-                             .onlyChecked = true,
-                             .done = true,
-                             .decoded = passed,
-                             .strips = {},
-                             .coverage = {},
-                             .stripsHold = {},
-                             .error = {}});
+    auto job = make<Job>();
+    job->onlyChecked = true;
+    job->done = true;
+    job->decoded = passed;
     const std::scoped_lock lock(_mutex);
     // A picture that is decoded early is checked on the way; once the first frame is drawn, nothing is early.
     if (!_earlyDropped) _early.try_emplace(path, std::move(job));
