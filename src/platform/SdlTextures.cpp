@@ -120,8 +120,7 @@ SdlTextures::SdlTextures(SDL_Renderer* renderer, std::size_t budgetBytes, Decode
     // and most textures that keep only what shows of their pictures are small. What the rasteriser takes and frees
     // within every frame, on the other hand, costs a page fault for every page when it comes from the system: at
     // 16 KB that was a fifth more processor time a frame, at 32 KB it is none that can be told from noise. At 64 KB
-    // the heap itself grew by 1.7 MB over two hundred games; at 32 KB it levels off after some forty, though the
-    // resident memory still rises by 0.4 to 1.1 MB over them, in holes between what stays.
+    // the heap itself grew by 1.7 MB over two hundred games; at 32 KB it levels off after some forty.
     mallopt(M_MMAP_THRESHOLD, 32 << 10);
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
 #endif
