@@ -1,6 +1,8 @@
 #include "engine/Director.h"
 
 #include <algorithm>
+
+#include "engine/Label.h"
 #include <mutex>
 #include <ranges>
 #include <stdexcept>
@@ -54,6 +56,7 @@ Director::Director(const Services& services, Size screenSize)
 
 Director::~Director() {
     _touchClaimants.clear();
+    for (Label* label : std::exchange(_labelsToLayOut, {})) label->_waiting = false;
     std::exchange(_scene, nullptr)->leaveScene();
     takePostedWork();
     _store.commit();
@@ -91,7 +94,16 @@ void Director::update(float seconds) {
 }
 
 const DrawList& Director::buildDrawList() {
+    layOutWaitingLabels();
     return _painter.paint(*_scene, _visibleArea);
+}
+
+void Director::layOutWaitingLabels() {
+    if (_labelsToLayOut.empty()) return;
+    const bool ready = _services.typesetter.isReady();
+    for (Label* label : std::vector(_labelsToLayOut)) {
+        if (ready || (label->isRunning() && label->isShown())) label->layOutNow();
+    }
 }
 
 void Director::decodeAhead(Node& node) {

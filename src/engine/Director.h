@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Label;
+
 /// The window that an application asks for.
 struct SurfaceRequest {
     std::string viewName;
@@ -81,11 +83,17 @@ public:
     Audio& audio() { return _audio; }
     Store& store() { return _store; }
 
+    // For labels made while the typesetter is not ready: they are laid out by `buildDrawList`.
+
+    void layOutLater(Label& label) { _labelsToLayOut.push_back(&label); }
+    void forgetLayout(const Label& label) { std::erase(_labelsToLayOut, &label); }
+
     // For the owner
 
     /// One frame: posted work, then actions and ticks, then the store's commit.
     void update(float seconds);
-    /// Valid until the scene next changes.
+    /// Valid until the scene next changes. Lays out first the labels that wait for the typesetter: those that it
+    /// draws at once, waiting for it, and the rest when it is ready.
     const DrawList& buildDrawList();
     void render() { _services.renderer.draw(buildDrawList()); }
     /// Asks the renderer for the pixels of the pictures in the node and below it that lie within a screen of the
@@ -104,6 +112,7 @@ private:
     /// The nodes that `wanted` picks, in drawing order, kept alive while callbacks run.
     std::vector<Ref<Node>> collect(bool (*wanted)(const Node&)) const;
     void beginTouch(Vec2 worldPoint);
+    void layOutWaitingLabels();
 
     Services _services;
     Assets _assets;
@@ -116,6 +125,8 @@ private:
     Ref<Node> _scene;
     Touch _touch;
     std::vector<Ref<Node>> _touchClaimants;
+    /// Each label takes itself off as it is laid out or destroyed, so none of these dangles.
+    std::vector<Label*> _labelsToLayOut;
     std::uint64_t _frameNumber = 0;
     float _frameInterval = 1.0f / 60;
     bool _animating = true;

@@ -24,13 +24,33 @@ Label::Label(std::string text, TextStyle style) : _text(std::move(text)), _style
     layOut();
 }
 
+Label::~Label() {
+    if (_waiting) director().forgetLayout(*this);
+}
+
 void Label::setText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
     layOut();
 }
 
+// The typesetter may still be loading when the game makes its first labels, which the first frame does not show.
+// Such a label is laid out later, so that the start need not wait for the text libraries.
 void Label::layOut() {
+    if (_waiting) return;
+    if (!_text.empty() && !director().services().typesetter.isReady()) {
+        _waiting = true;
+        director().layOutLater(*this);
+        _fitted = _style;
+        _textSize = {};
+        setContentSize(_style.box.width > 0 ? _style.box : Size{});
+        return;
+    }
+    layOutNow();
+}
+
+void Label::layOutNow() {
+    if (std::exchange(_waiting, false)) director().forgetLayout(*this);
     constexpr float kShrinkStep = 0.96f;
     constexpr float kSmallestShare = 0.4f;
     const bool boxed = _style.box.width > 0;
@@ -50,6 +70,7 @@ Rect Label::getTextBounds() const {
 }
 
 void Label::draw(Painter& painter) {
+    if (_waiting) layOutNow();  // Drawn outside the director's frame, as when pictures are decoded ahead.
     if (_text.empty()) return;
     const Services& services = director().services();
     // Text seldom lies on whole pixels. Painted twice as fine, it stays crisp wherever it falls.

@@ -12,6 +12,7 @@ class Label final : public Node {
 public:
     Label() : Label("", {}) {}
     Label(std::string text, TextStyle style);
+    ~Label() override;
 
     const std::string& getText() const { return _text; }
     /// Costs nothing when the text is the same.
@@ -22,11 +23,16 @@ public:
     float getShrink() const { return _fitted.size / _style.size; }
 
 private:
+    friend class Director;
+
     void layOut();
+    void layOutNow();
     void draw(Painter& painter) override;
 
     std::string _text;
     TextStyle _style;
+    /// Made while the typesetter was not ready: no size yet, and the director lays it out before it is drawn.
+    bool _waiting = false;
     TextStyle _fitted;
     float _wrapWidth = 0;
     Size _textSize;

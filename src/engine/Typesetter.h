@@ -49,6 +49,8 @@ public:
     /// The measured block at `pixelsPerUnit`, in the middle of an image with enough margin for accents,
     /// outline and shadow.
     virtual Image paint(const std::string& text, const TextStyle& style, float wrapWidth, float pixelsPerUnit) = 0;
+    /// False while `measure` and `paint` would still have to wait, as for a typesetter that is still being loaded.
+    virtual bool isReady() { return true; }
 };
 
 }  // namespace engine

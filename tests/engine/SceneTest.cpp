@@ -107,6 +107,36 @@ TEST_F(Scene, ALabelIsPaintedOncePerTextAndShrinksToItsRoom) {
     EXPECT_EQ(typesetter.paintCount, 2);
 }
 
+TEST_F(Scene, ALabelMadeBeforeTheTypesetterIsReadyIsLaidOutBeforeItIsDrawn) {
+    typesetter.ready = false;
+    const TextStyle style{.size = 40};
+    const auto shown = scene().add(make<Label>("Play", style), {300, 300});
+    const auto hidden = scene().add(make<Label>("Later", style), {300, 400});
+    hidden->setVisible(false);
+    const auto aside = make<Label>("Aside", style);
+    auto removed = scene().add(make<Label>("Gone", style), {300, 500});
+    const auto boxed = scene().add(make<Label>("Box", TextStyle{.size = 40, .box = {200, 60}}), {300, 600});
+    shown->setText("Spielen");
+    EXPECT_EQ(shown->getContentSize().width, 0);
+    EXPECT_EQ(boxed->getContentSize().width, 200);
+    EXPECT_THAT(typesetter.measured, testing::IsEmpty());
+
+    discard(removed);
+    director->update(0.1f);
+    EXPECT_THAT(typesetter.measured, testing::IsEmpty());
+    director->render();
+    EXPECT_THAT(typesetter.measured, ElementsAre("Spielen", "Box"));
+    EXPECT_EQ(shown->getContentSize().width, 140);
+    EXPECT_EQ(typesetter.paintCount, 2);
+    EXPECT_EQ(hidden->getContentSize().width, 0);
+
+    typesetter.ready = true;
+    director->render();
+    EXPECT_THAT(typesetter.measured, testing::UnorderedElementsAre("Spielen", "Box", "Later", "Aside"));
+    EXPECT_EQ(hidden->getContentSize().width, 100);
+    EXPECT_EQ(aside->getContentSize().width, 100);
+}
+
 TEST_F(Scene, WorkFromOtherThreadsRunsInTheNextFrame) {
     int done = 0;
     {

@@ -37,6 +37,11 @@ std::string blankPng(int width, int height) {
 }
 
 Size MonospaceTypesetter::measure(const std::string& text, const TextStyle& style, float wrapWidth) {
+    measured.push_back(text);
+    return sizeOf(text, style, wrapWidth);
+}
+
+Size MonospaceTypesetter::sizeOf(const std::string& text, const TextStyle& style, float wrapWidth) {
     Size size;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
@@ -52,7 +57,7 @@ Size MonospaceTypesetter::measure(const std::string& text, const TextStyle& styl
 Image MonospaceTypesetter::paint(const std::string& text, const TextStyle& style, float wrapWidth,
                                  float pixelsPerUnit) {
     ++paintCount;
-    const Size size = measure(text, style, wrapWidth);
+    const Size size = sizeOf(text, style, wrapWidth);
     return {static_cast<int>(size.width * pixelsPerUnit), static_cast<int>(size.height * pixelsPerUnit), {}};
 }
 

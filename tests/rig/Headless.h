@@ -31,8 +31,14 @@ class MonospaceTypesetter final : public Typesetter {
 public:
     Size measure(const std::string& text, const TextStyle& style, float wrapWidth) override;
     Image paint(const std::string& text, const TextStyle& style, float wrapWidth, float pixelsPerUnit) override;
+    bool isReady() override { return ready; }
 
     int paintCount = 0;
+    std::vector<std::string> measured;
+    bool ready = true;
+
+private:
+    static Size sizeOf(const std::string& text, const TextStyle& style, float wrapWidth);
 };
 
 class RecordingAudio final : public AudioDevice {
