@@ -14,6 +14,7 @@ Ref<Button> Button::create(const std::string& path, Callback callback) {
 
 Ref<Button> Button::createMenuItem(const Ref<Label>& label, std::function<void()> onTap) {
     auto item = make<Button>();
+    label->layOutIfWaiting();
     item->setContentSize(label->getContentSize());
     item->_face = item->add(label, item->getContentCentre());
     item->setCallback([onTap = std::move(onTap)](Button&, TouchPhase phase) {

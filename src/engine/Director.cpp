@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/Label.h"
 #include <mutex>
 #include <ranges>
 #include <stdexcept>
+#include "engine/Label.h"
 
 namespace engine {
 namespace {
@@ -102,7 +102,7 @@ void Director::layOutWaitingLabels() {
     if (_labelsToLayOut.empty()) return;
     const bool ready = _services.typesetter.isReady();
     for (Label* label : std::vector(_labelsToLayOut)) {
-        if (ready || (label->isRunning() && label->isShown())) label->layOutNow();
+        if (ready || (label->isRunning() && label->isShown())) label->layOutIfWaiting();
     }
 }
 

@@ -21,6 +21,10 @@ public:
     Rect getTextBounds() const;
     /// 1, or less where the text had to be set smaller to fit.
     float getShrink() const { return _fitted.size / _style.size; }
+    /// Lays out now a label that waits for the typesetter, waiting for it in turn, for whoever needs its size.
+    void layOutIfWaiting() {
+        if (_waiting) layOutNow();
+    }
 
 private:
     friend class Director;

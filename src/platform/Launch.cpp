@@ -8,10 +8,10 @@
 #include "engine/Random.h"
 #include "platform/FrameLoop.h"
 #include "platform/OpenAlDevice.h"
-#include "platform/PangoTypesetter.h"
 #include "platform/Png.h"
 #include "platform/SqliteStore.h"
 #include "platform/StartFiles.h"
+#include "platform/TextModule.h"
 
 namespace platform {
 
@@ -48,7 +48,7 @@ void runInWindow(Application& application, Host& host, const Launch& launch, con
         throw std::runtime_error("there are no assets in " + launch.assetsFolder.string());
     }
     // Opening a window takes long enough to read the files that the start wants, to decode the first pictures, to
-    // open the save, to index the fonts and to open the sound device meanwhile.
+    // open the save and to open the sound device meanwhile.
     Decoder decoder;
     const auto firstPictures = application.firstPictures();
     // Other pictures that the start opens are only checked on the way, since the first frame may not show them.
@@ -70,11 +70,8 @@ void runInWindow(Application& application, Host& host, const Launch& launch, con
         decoder.decodeEarly(path, [&files, path] { return files.read(path).value_or(""); });
     }
     auto opening = std::async(std::launch::async, [&] { return std::make_unique<SqliteStore>(launch.dataFolder); });
-    auto typesetting = std::async(std::launch::async, [&] {
-        auto typesetter = std::make_unique<PangoTypesetter>(launch.textLanguage);
-        for (const std::string& font : fontsOpenedLastTime(files)) typesetter->prepare(font);
-        return typesetter;
-    });
+    // The first frame shows no text, so the text libraries are loaded only once it is out.
+    TextModule typesetter(launch.textLanguage, [&files] { return fontsOpenedLastTime(files); });
     OpenAlDevice audioDevice;  // Opens on a worker, and so before the window, to be ready for the first sound.
     Window window = [&] {
         try {
@@ -87,15 +84,19 @@ void runInWindow(Application& application, Host& host, const Launch& launch, con
     }();
     const auto store = opening.get();
     SqliteStore& save = *store;
-    const auto typesetter = typesetting.get();
     SystemClock clock;
     seedRandom(launch.seed ? *launch.seed : std::random_device{}());
 
     {
-        Director director({window.renderer(), *typesetter, audioDevice, save, files, clock, host}, window.screen());
+        Director director({window.renderer(), typesetter, audioDevice, save, files, clock, host}, window.screen());
         application.start();
         // Posted work opens a frame, so what the first frame posts opens the second.
-        postToFrameThread([&files] { postToFrameThread([&files] { files.started(); }); });
+        postToFrameThread([&] {
+            postToFrameThread([&] {
+                typesetter.startLoading();
+                files.started();
+            });
+        });
         FrameLoop loop(window, director, application);
         loop.takeBackKey = launch.takeBackKey;
         loop.run(stop);

@@ -118,8 +118,11 @@ TEST_F(Scene, ALabelMadeBeforeTheTypesetterIsReadyIsLaidOutBeforeItIsDrawn) {
     const auto boxed = scene().add(make<Label>("Box", TextStyle{.size = 40, .box = {200, 60}}), {300, 600});
     shown->setText("Spielen");
     EXPECT_EQ(shown->getContentSize().width, 0);
-    EXPECT_EQ(boxed->getContentSize().width, 200);
     EXPECT_THAT(typesetter.measured, testing::IsEmpty());
+    // A button takes its label's size at once.
+    EXPECT_EQ(Button::createMenuItem(make<Label>("Go", style), [] {})->getContentSize().width, 40);
+    EXPECT_EQ(boxed->getContentSize().width, 200);
+    typesetter.measured.clear();
 
     discard(removed);
     director->update(0.1f);

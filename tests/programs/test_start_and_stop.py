@@ -1,9 +1,10 @@
 """How the desktop program starts, refuses to start, and ends."""
 
+import shutil
 import signal
 import subprocess
 
-from harness import PATIENCE_SECONDS, RELEASE, ProgramTest
+from harness import ASSETS, PATIENCE_SECONDS, RELEASE, ProgramTest
 
 
 class StartAndStop(ProgramTest):
@@ -41,6 +42,13 @@ class StartAndStop(ProgramTest):
         self.environment["SDL_VIDEODRIVER"] = "offscreen"
         (self.folder / "clash/save.db").mkdir(parents=True)
         self.assert_refused("cannot open .*save.db", RELEASE / "petaloom", "--data-dir", "clash")
+
+    def test_without_its_text_module_it_says_so_and_fails(self):
+        (self.folder / "alone").mkdir()
+        program = shutil.copy(RELEASE / "petaloom", self.folder / "alone")
+        self.environment["SDL_VIDEODRIVER"] = "offscreen"
+        self.assert_refused(r"cannot load the text module: .*alone/libpetaloom_text\.so: cannot open",
+                            program, "--data-dir", self.data, "--assets", ASSETS, "--size", "180x320")
 
     def test_a_save_that_cannot_be_written_is_moved_aside_and_the_game_starts_fresh(self):
         self.plant_save(UserCoins1=500)
