@@ -1,10 +1,10 @@
 #include "engine/Director.h"
 
 #include <algorithm>
-
 #include <mutex>
 #include <ranges>
 #include <stdexcept>
+
 #include "engine/Label.h"
 
 namespace engine {
