@@ -127,11 +127,17 @@ TEST_F(Scene, ALabelMadeBeforeTheTypesetterIsReadyIsLaidOutBeforeItIsDrawn) {
     discard(removed);
     director->update(0.1f);
     EXPECT_THAT(typesetter.measured, testing::IsEmpty());
-    director->render();
+    // Laid out before the painter places it, the text lies in its first frame where it lies ever after.
+    const auto firstQuadCentre = [this] {
+        const auto& vertices = director->buildDrawList().vertices;
+        return (vertices.at(0).position + vertices.at(2).position) / 2;
+    };
+    const Vec2 first = firstQuadCentre();
     EXPECT_THAT(typesetter.measured, ElementsAre("Spielen", "Box"));
     EXPECT_EQ(shown->getContentSize().width, 140);
     EXPECT_EQ(typesetter.paintCount, 2);
     EXPECT_EQ(hidden->getContentSize().width, 0);
+    EXPECT_THAT(firstQuadCentre(), isAt(first));
 
     typesetter.ready = true;
     director->render();
