@@ -146,6 +146,16 @@ TEST_F(Scene, ALabelMadeBeforeTheTypesetterIsReadyIsLaidOutBeforeItIsDrawn) {
     EXPECT_EQ(aside->getContentSize().width, 100);
 }
 
+TEST_F(Scene, LabelsThatStillWaitWhenTheGameEndsCanBeLetGoAfterIt) {
+    typesetter.ready = false;
+    auto kept = make<Label>("Kept", TextStyle{.size = 40});
+    auto onStage = scene().add(make<Label>("Shown", TextStyle{.size = 40}), {300, 300});
+    director.reset();
+    onStage = nullptr;
+    kept = nullptr;
+    EXPECT_THAT(typesetter.measured, testing::IsEmpty());
+}
+
 TEST_F(Scene, WorkFromOtherThreadsRunsInTheNextFrame) {
     int done = 0;
     {
