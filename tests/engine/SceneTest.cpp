@@ -109,6 +109,7 @@ TEST_F(Scene, ALabelIsPaintedOncePerTextAndShrinksToItsRoom) {
 
 TEST_F(Scene, ALabelMadeBeforeTheTypesetterIsReadyIsLaidOutBeforeItIsDrawn) {
     typesetter.ready = false;
+    typesetter.measured.emplace();
     const TextStyle style{.size = 40};
     const auto shown = scene().add(make<Label>("Play", style), {300, 300});
     const auto hidden = scene().add(make<Label>("Later", style), {300, 400});
@@ -118,22 +119,22 @@ TEST_F(Scene, ALabelMadeBeforeTheTypesetterIsReadyIsLaidOutBeforeItIsDrawn) {
     const auto boxed = scene().add(make<Label>("Box", TextStyle{.size = 40, .box = {200, 60}}), {300, 600});
     shown->setText("Spielen");
     EXPECT_EQ(shown->getContentSize().width, 0);
-    EXPECT_THAT(typesetter.measured, testing::IsEmpty());
+    EXPECT_THAT(*typesetter.measured, testing::IsEmpty());
     // A button takes its label's size at once.
     EXPECT_EQ(Button::createMenuItem(make<Label>("Go", style), [] {})->getContentSize().width, 40);
     EXPECT_EQ(boxed->getContentSize().width, 200);
-    typesetter.measured.clear();
+    typesetter.measured->clear();
 
     discard(removed);
     director->update(0.1f);
-    EXPECT_THAT(typesetter.measured, testing::IsEmpty());
+    EXPECT_THAT(*typesetter.measured, testing::IsEmpty());
     // Laid out before the painter places it, the text lies in its first frame where it lies ever after.
     const auto firstQuadCentre = [this] {
         const auto& vertices = director->buildDrawList().vertices;
         return (vertices.at(0).position + vertices.at(2).position) / 2;
     };
     const Vec2 first = firstQuadCentre();
-    EXPECT_THAT(typesetter.measured, ElementsAre("Spielen", "Box"));
+    EXPECT_THAT(*typesetter.measured, ElementsAre("Spielen", "Box"));
     EXPECT_EQ(shown->getContentSize().width, 140);
     EXPECT_EQ(typesetter.paintCount, 2);
     EXPECT_EQ(hidden->getContentSize().width, 0);
@@ -141,19 +142,20 @@ TEST_F(Scene, ALabelMadeBeforeTheTypesetterIsReadyIsLaidOutBeforeItIsDrawn) {
 
     typesetter.ready = true;
     director->render();
-    EXPECT_THAT(typesetter.measured, testing::UnorderedElementsAre("Spielen", "Box", "Later", "Aside"));
+    EXPECT_THAT(*typesetter.measured, testing::UnorderedElementsAre("Spielen", "Box", "Later", "Aside"));
     EXPECT_EQ(hidden->getContentSize().width, 100);
     EXPECT_EQ(aside->getContentSize().width, 100);
 }
 
 TEST_F(Scene, LabelsThatStillWaitWhenTheGameEndsCanBeLetGoAfterIt) {
     typesetter.ready = false;
+    typesetter.measured.emplace();
     auto kept = make<Label>("Kept", TextStyle{.size = 40});
     auto onStage = scene().add(make<Label>("Shown", TextStyle{.size = 40}), {300, 300});
     director.reset();
     onStage = nullptr;
     kept = nullptr;
-    EXPECT_THAT(typesetter.measured, testing::IsEmpty());
+    EXPECT_THAT(*typesetter.measured, testing::IsEmpty());
 }
 
 TEST_F(Scene, WorkFromOtherThreadsRunsInTheNextFrame) {

@@ -37,7 +37,7 @@ std::string blankPng(int width, int height) {
 }
 
 Size MonospaceTypesetter::measure(const std::string& text, const TextStyle& style, float wrapWidth) {
-    measured.push_back(text);
+    if (measured) measured->push_back(text);
     return sizeOf(text, style, wrapWidth);
 }
 

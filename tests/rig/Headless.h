@@ -34,7 +34,8 @@ public:
     bool isReady() override { return ready; }
 
     int paintCount = 0;
-    std::vector<std::string> measured;
+    /// The texts measured, kept only once a test has made the list: the soak measures without end.
+    std::optional<std::vector<std::string>> measured;
     bool ready = true;
 
 private:
