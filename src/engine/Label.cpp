@@ -70,8 +70,9 @@ Rect Label::getTextBounds() const {
 }
 
 void Label::draw(Painter& painter) {
-    if (_waiting) layOutNow();  // Drawn outside the director's frame, as when pictures are decoded ahead.
-    if (_text.empty()) return;
+    // The director lays out every label that its frame draws. Painted elsewhere, as when looking ahead for the
+    // pictures that a scene will want, a label still waiting for the typesetter neither waits nor shows.
+    if (_waiting || _text.empty()) return;
     const Services& services = director().services();
     // Text seldom lies on whole pixels. Painted twice as fine, it stays crisp wherever it falls.
     const float pixelsPerUnit = static_cast<float>(services.renderer.outputWidth()) / visibleArea().size.width;

@@ -139,6 +139,10 @@ TEST_F(Scene, ALabelMadeBeforeTheTypesetterIsReadyIsLaidOutBeforeItIsDrawn) {
     EXPECT_EQ(typesetter.paintCount, 2);
     EXPECT_EQ(hidden->getContentSize().width, 0);
     EXPECT_THAT(firstQuadCentre(), isAt(first));
+    // Looking ahead for pictures neither waits for the typesetter nor lays a label out.
+    director->decodeAhead(*aside);
+    EXPECT_EQ(aside->getContentSize().width, 0);
+    EXPECT_EQ(typesetter.paintCount, 2);
 
     typesetter.ready = true;
     director->render();
