@@ -26,7 +26,7 @@ install_packages() {
     if ((EUID != 0)); then
         as_root=(sudo)
         if ! command -v sudo >/dev/null; then
-            echo "Some packages are missing. As root, run: apt-get update && apt-get install ${missing[*]}" >&2
+            echo "Some packages are missing. As root, run: apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
             return 1
         fi
     fi
