@@ -16,7 +16,8 @@ install_packages() {
         return
     fi
 
-    local package missing=() as_root=()
+    # One command, so that what the script runs and what it asks a player to run cannot drift apart.
+    local package missing=() as_root=() install=(apt-get install --yes --no-install-recommends)
     for package; do
         dpkg-query --show --showformat '${db:Status-Status}\n' "$package" 2>/dev/null | grep -x installed >/dev/null ||
             missing+=("$package")
@@ -26,13 +27,13 @@ install_packages() {
     if ((EUID != 0)); then
         as_root=(sudo)
         if ! command -v sudo >/dev/null; then
-            echo "Some packages are missing. As root, run: apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+            echo "Some packages are missing. As root, run: apt-get update && ${install[*]} ${missing[*]}" >&2
             return 1
         fi
     fi
     echo "Installing missing packages${as_root:+ with sudo}: ${missing[*]}"
     "${as_root[@]}" apt-get update
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}" "${missing[@]}"
 }
 
 bake_assets() {
