@@ -32,7 +32,9 @@ class MissingPackages(unittest.TestCase):
                 (self.tools / name).write_text(f"#!{shutil.which('bash')}\n{body}\n")
                 (self.tools / name).chmod(0o755)
         # Not as root, so that the script has to find sudo or say what to run instead.
-        as_someone_else = [shutil.which("setpriv"), "--reuid=nobody", "--regid=nogroup", "--clear-groups"] if os.geteuid() == 0 else []
+        as_someone_else = []
+        if os.geteuid() == 0:
+            as_someone_else = [shutil.which("setpriv"), "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
         return subprocess.run(
             [*as_someone_else, str(self.tools / "bash"), "-c", "source setup.sh && install_packages one two"],
             cwd=self.tools,
