@@ -7,6 +7,15 @@
 #include "garden/MapBase.h"
 #include "rig/Game.h"
 
+namespace engine {
+
+/// Names a screen in the test lines.
+inline void PrintTo(Size screen, std::ostream* out) {
+    *out << screen.width << " x " << screen.height;
+}
+
+}  // namespace engine
+
 namespace rig {
 
 constexpr int kPages = 5;
