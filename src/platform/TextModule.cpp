@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -24,13 +25,22 @@ std::shared_ptr<Typesetter> load(const std::filesystem::path& module, const std:
     // Never unloaded: GLib and fontconfig cannot be, and the typesetter's code lies in there.
     void* library = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) throw std::runtime_error("cannot load the text module: " + loaderError());
+    // A module from another build may pass objects that this one reads differently, so it is not called at all.
+    const auto* stamp = static_cast<const std::uint64_t*>(dlsym(library, kTextModuleStampName));
+    if (!stamp) throw std::runtime_error("cannot load the text module: " + loaderError());
+    if (*stamp != kTextModuleStamp) {
+        throw std::runtime_error("cannot load the text module: " + module.string() + " is from another build");
+    }
     auto* make = reinterpret_cast<MakeTypesetter*>(dlsym(library, kTextModuleEntry));
     if (!make) throw std::runtime_error("cannot load the text module: " + loaderError());
 
     std::vector<const char*> files;
     for (const std::string& font : fonts) files.push_back(font.c_str());
-    return std::shared_ptr<Typesetter>(
+    std::shared_ptr<Typesetter> typesetter(
         make(language.c_str(), files.data(), files.size(), [](const char* line) { logLine("%s", line); }));
+    if (!typesetter)
+        throw std::runtime_error("cannot load the text module: " + module.string() + " made no typesetter");
+    return typesetter;
 }
 
 }  // namespace

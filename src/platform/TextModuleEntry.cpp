@@ -1,4 +1,4 @@
-// The entry point of the text module, and the one symbol that it exports.
+// The entry point of the text module and its stamp, the two symbols that it exports.
 
 #include "platform/TextModuleEntry.h"
 
@@ -6,6 +6,8 @@
 
 #include "engine/Log.h"
 #include "platform/PangoTypesetter.h"
+
+extern "C" [[gnu::visibility("default")]] const std::uint64_t petaloom_text_module_stamp = platform::kTextModuleStamp;
 
 extern "C" [[gnu::visibility("default")]] engine::Typesetter* petaloom_make_typesetter(const char* language,
                                                                                        const char* const* fonts,

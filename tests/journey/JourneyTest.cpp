@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <ctime>
+#include <iomanip>
+
 #include "board/PlayTetris.h"
 #include "board/Shared.h"
 
@@ -10,6 +13,16 @@
 #include "ui/UIQuestItem.h"
 
 namespace rig {
+
+/// A phone in the test's lines, which would otherwise show the bytes of the whole setup.
+void PrintTo(const Setup& phone, std::ostream* out) {
+    const auto date = static_cast<std::time_t>(phone.date);
+    std::tm fields{};
+    localtime_r(&date, &fields);
+    *out << phone.screen.width << " x " << phone.screen.height << ", " << std::put_time(&fields, "%F") << ", "
+         << phone.language << ", seed " << phone.seed;
+}
+
 namespace {
 
 using testing::ElementsAre;

@@ -40,9 +40,13 @@ TEST(TextModule, AModuleThatCannotBeLoadedIsAnErrorThatSaysWhy) {
     folder.write("empty.so", "");
     Dl_info libc{};
     ASSERT_TRUE(dladdr(reinterpret_cast<void*>(&std::printf), &libc));
-    for (const auto& [module, reason] : {std::pair{(folder.path / "missing.so").string(), "missing.so: cannot open"},
-                                         {(folder.path / "empty.so").string(), "empty.so"},
-                                         {std::string(libc.dli_fname), "undefined symbol: petaloom_make_typesetter"}}) {
+    for (const auto& [module, reason] :
+         {std::pair{(folder.path / "missing.so").string(), "missing.so: cannot open"},
+          {(folder.path / "empty.so").string(), "empty.so"},
+          {std::string(libc.dli_fname), "undefined symbol: petaloom_text_module_stamp"},
+          // Neither may be called for text: the first would abort, the second would be followed into nothing.
+          {TEXT_MODULE_FromAnotherBuild, "libtext_module_FromAnotherBuild.so is from another build"},
+          {TEXT_MODULE_MakesNothing, "libtext_module_MakesNothing.so made no typesetter"}}) {
         platform::TextModule broken("", {}, module);
         try {
             broken.measure("Play", {}, 0);

@@ -20,6 +20,13 @@ def finger_for(column, row):
 
 class Window(ProgramTest):
     def start_game(self):
+        # There is no session bus, as under many a bare X server; a stand-in for the program that libdbus would run to
+        # start one tells if it is asked to.
+        tools = self.folder / "tools"
+        tools.mkdir()
+        (tools / "dbus-launch").write_text(f"#!/bin/sh\ntouch '{self.folder}/bus-started'\nexit 1\n")
+        (tools / "dbus-launch").chmod(0o755)
+        self.environment["PATH"] = f"{tools}:{self.environment['PATH']}"
         server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", "-noreset",
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
@@ -56,6 +63,7 @@ class Window(ProgramTest):
                         lambda: self.drag_to(*finger_for(4, 3)))
         self.game.terminate()
         self.assertEqual(self.game.wait(PATIENCE_SECONDS), 0)
+        self.assertFalse((self.folder / "bus-started").exists(), "the game had a session bus started")
 
     def test_escape_leads_to_the_exit(self):
         self.plant_save(AppFirstOpen=1, IsTutorialAllPlay=1, IsTutorial1=1, GamePlayCount_All=4)
