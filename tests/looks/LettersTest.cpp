@@ -171,6 +171,19 @@ bool coversTheScreen(const Node& node) {
     return sprite && sprite->isShown() && encloses(paintedBox(*sprite), visibleArea());
 }
 
+/// The part of the area where the sprite's picture is painted solid, found in steps of a unit.
+std::optional<Rect> paintedWithin(const Sprite& sprite, const Rect& area) {
+    constexpr int kSolid = 128;
+    std::optional<Rect> found;
+    for (float y = area.bottom() + 0.5f; y < area.top(); ++y) {
+        for (float x = area.left() + 0.5f; x < area.right(); ++x) {
+            if (alphaAt(sprite, {x, y}).value_or(kSolid) < kSolid) continue;
+            found = found ? found->including({x, y}) : Rect{{x, y}, {}};
+        }
+    }
+    return found;
+}
+
 /// A label that runs onto a button which is not its own, and which nothing in between hides, overlaps it.
 void checkNeighbours(const std::vector<Ref<Node>>& drawn, std::size_t at, const Rect& letters, const Node* own) {
     const Node& label = *drawn[at];
@@ -182,13 +195,12 @@ void checkNeighbours(const std::vector<Ref<Node>>& drawn, std::size_t at, const 
         const auto* button = dynamic_cast<const Button*>(drawn[i].get());
         if (!button || !button->isShown() || button == own || isAncestor(*button, label)) continue;
         if (coversTheScreen(*button)) continue;
-        const auto shared = overlap(letters, paintedBox(*button));
-        if (!shared || !encloses(visibleArea(), *shared)) continue;
-        if (coveredBetween(drawn, std::min(i, at), std::max(i, at), *shared)) continue;
-        ADD_FAILURE() << "runs onto the button " << button->getImageName() << ": letters " << letters.left() << ".."
-                      << letters.right() << " x " << letters.bottom() << ".." << letters.top() << ", button "
-                      << paintedBox(*button).left() << ".." << paintedBox(*button).right() << " x "
-                      << paintedBox(*button).bottom() << ".." << paintedBox(*button).top();
+        const auto near = overlap(letters, paintedBox(*button));
+        if (!near || !encloses(visibleArea(), *near)) continue;
+        const auto shared = paintedWithin(*button, *near);
+        if (!shared || coveredBetween(drawn, std::min(i, at), std::max(i, at), *shared)) continue;
+        ADD_FAILURE() << "runs onto the button " << button->getImageName() << " from " << shared->left() << ", "
+                      << shared->bottom() << " to " << shared->right() << ", " << shared->top();
     }
 }
 
@@ -282,11 +294,11 @@ TEST_P(Letters, AllAreThereAndFitTheirPlace) {
          checkLabels);
 }
 
-// The skip label of the lessons still runs onto the gear, and at Christmas onto the event icon, in every language:
-// left of them there is some 75 px of room at size 45. It waits for those two pictures to leave it more.
-TEST_P(Letters, DISABLED_NoneRunsOntoAButton) {
+// A label beside a button, such as the lessons' skip label left of the garden's gear and the event icon, must keep
+// to its side on every shape of screen.
+TEST_P(Letters, NoneRunsOntoAButton) {
     platform::PangoTypesetter pango;
-    for (const Size screen : {Size{720, 1280}, Size{540, 1200}}) {
+    for (const Size screen : {Size{720, 1280}, Size{540, 1200}, Size{768, 1024}}) {
         SCOPED_TRACE(testing::Message() << screen.width << " x " << screen.height);
         tour({.screen = screen, .date = localDate(2025, 12, 15), .language = GetParam(), .typesetter = &pango},
              checkButtonsBeside);
