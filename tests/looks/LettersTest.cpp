@@ -6,7 +6,6 @@
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "Tour.h"
 #include "platform/PangoTypesetter.h"
@@ -100,16 +99,24 @@ Pictures& pictures() {
     return shared;
 }
 
-/// The alpha of the sprite's picture at a point of the world; nothing where it has no picture of its own.
-std::optional<int> alphaAt(const Sprite& sprite, Vec2 world) {
+/// The red, green, blue and alpha of the sprite's picture at a point of the world; null where it has no picture of
+/// its own or the point lies outside it.
+const std::uint8_t* pixelAt(const Sprite& sprite, Vec2 world) {
     const Image* image = pictures().find(sprite.getImageName());
     const Size size = sprite.getContentSize();
-    if (!image || size.width <= 0 || size.height <= 0) return std::nullopt;
+    if (!image || size.width <= 0 || size.height <= 0) return nullptr;
     const Vec2 local = sprite.convertFromWorld(world);
-    const int x = static_cast<int>(local.x / size.width * image->width);
-    const int y = static_cast<int>((1 - local.y / size.height) * image->height);
-    if (x < 0 || y < 0 || x >= image->width || y >= image->height) return 0;
-    return image->pixels[(static_cast<std::size_t>(y) * image->width + x) * 4 + 3];
+    const int x = static_cast<int>(std::floor(local.x / size.width * image->width));
+    const int y = static_cast<int>(std::floor((1 - local.y / size.height) * image->height));
+    if (x < 0 || y < 0 || x >= image->width || y >= image->height) return nullptr;
+    return &image->pixels[(static_cast<std::size_t>(y) * image->width + x) * 4];
+}
+
+/// Nothing where the sprite has no picture of its own.
+std::optional<int> alphaAt(const Sprite& sprite, Vec2 world) {
+    if (!pictures().find(sprite.getImageName())) return std::nullopt;
+    const std::uint8_t* pixel = pixelAt(sprite, world);
+    return pixel ? pixel[3] : 0;
 }
 
 /// Where the sprite is painted, leaving out the soft shadow and margin around it.
@@ -205,10 +212,8 @@ void checkNeighbours(const std::vector<Ref<Node>>& drawn, std::size_t at, const 
 }
 
 void checkLabels(Game& game, const std::string& stop) {
-    const auto drawn = game.all<Node>();
-    for (std::size_t at = 0; at < drawn.size(); ++at) {
-        const auto* label = dynamic_cast<const Label*>(drawn[at].get());
-        if (!label || !label->isShown() || label->getText().empty()) continue;
+    for (const auto& label : game.all<Label>()) {
+        if (!label->isShown()) continue;
         SCOPED_TRACE(stop + ": " + label->getText());
         const Rect letters = label->toWorld()(label->getTextBounds());
         EXPECT_GE(label->getShrink(), kSmallestShrink);
@@ -241,18 +246,12 @@ double luminance(const std::uint8_t* rgb) {
 
 /// The contrast of a colour with the lightest solid pixel of the sprite's picture that lies under the area.
 double worstContrast(Color text, const Sprite& ground, const Rect& area) {
-    const Image* image = pictures().find(ground.getImageName());
-    if (!image) return 0;
     double lightest = 0;
     constexpr float kStep = 0.5f;
     for (float y = area.bottom(); y < area.top(); y += kStep) {
         for (float x = area.left(); x < area.right(); x += kStep) {
-            if (alphaAt(ground, {x, y}).value_or(0) < 255) continue;
-            const Vec2 local = ground.convertFromWorld({x, y});
-            const int px = static_cast<int>(local.x / ground.getContentSize().width * image->width);
-            const int py = static_cast<int>((1 - local.y / ground.getContentSize().height) * image->height);
-            lightest =
-                std::max(lightest, luminance(&image->pixels[(static_cast<std::size_t>(py) * image->width + px) * 4]));
+            const std::uint8_t* pixel = pixelAt(ground, {x, y});
+            if (pixel && pixel[3] == 255) lightest = std::max(lightest, luminance(pixel));
         }
     }
     const std::uint8_t rgb[] = {text.r, text.g, text.b};
