@@ -66,7 +66,11 @@ def puzzle_menu():
 
 def garden_menu():
     square, play_size = (78, 80, 24), 124
-    yield sign_button("NewUI/configuration.png", square, HONEY, symbols.GEAR)
+    # The lessons' skip label stands left of the gear, so the gear is smaller than its neighbours and keeps to the
+    # right of its picture, whose size is the place that takes a touch.
+    gear = (64, 66, 20)
+    yield raised("NewUI/configuration.png", square[0] + SHADOW_ROOM[0], square[1] + SHADOW_ROOM[1], svg.place(
+        [shapes.button(*gear, HONEY), embossed(symbols.GEAR, min(gear[:2]) * 0.56, HONEY)], 9, -3), lift=3)
     yield sign_button("NewUI/mission.png", square, HONEY, symbols.CHECKLIST)
     yield button("NewUI/block_change.png", square, HONEY, svg.shadow(flowers.flower("daisy", 28), 2, 1, 0.7))
     yield raised("NewUI/btn_play.png", 160, 176, collar(play_size + 20), badge(play_size, APPLE, symbols.PLAY))

@@ -56,10 +56,11 @@ def event_board():
 
 
 def event_icon():
-    """The countdown stands 14 above the picture's foot."""
+    """The countdown stands 14 above the picture's foot. The present keeps low and to the right, clear of the
+    lessons' skip label above and to the left of it."""
     return raised(FOLDER + "NewUI/btn_eventicon.png", 116, 104, svg.place(
         [collar(78), shapes.button(*circular(66), APPLE), svg.place(props.present(48), y=-1),
-         svg.place(garlands.holly(21), -29, -23, turn=-45)], y=-8),
+         svg.place(garlands.holly(21), 29, -23, turn=45)], 6, 2, scale=0.86),
         svg.box(106, 24, svg.linear(BERRY.base, BERRY.dark), 12, y=37, stroke=GOLD.base, stroke_width=2), lift=1)
 
 

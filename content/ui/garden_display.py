@@ -10,8 +10,8 @@ from ui.woodwork import raised
 TILE = 108
 TILE_RADIUS = 24
 MISSION_BAR = (178, 38)
-# The cream percentage lies on the bar.
-MOSS = Tones("#4fae2c", "#26801c", "#176018", "#124a12")
+# The cream percentage and "Get!" lie on the bar: its lightest green keeps them at 4.5 : 1 or more.
+MOSS = Tones("#246a18", "#1b5a14", "#134a10", "#0c360a")
 
 
 def coin_board():
@@ -27,7 +27,7 @@ def missions():
     # The tails hang below the band, so the canvas is taller than the ribbon.
     yield raised("NewUI/quest_title.png", 440, 190, shapes.ribbon(420, 82))
     yield picture("NewUI/quest_02.png", 100, 104, svg.place(woodwork.card(96, 94, 22), y=-2))
-    yield picture("NewUI/quest_03.png", *MISSION_BAR, woodwork.gauge_bar(*MISSION_BAR, MOSS))
+    yield picture("NewUI/quest_03.png", *MISSION_BAR, woodwork.gauge_bar(*MISSION_BAR, MOSS, stripe=(MOSS.line, 0.35), gloss=0))
 
 
 def chosen_mark(tick_x):

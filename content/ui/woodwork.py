@@ -57,11 +57,12 @@ def gilt_hollow(width, height, radius, tones):
                             stroke_opacity=0.4))
 
 
-def gauge_bar(width, height, tones):
-    """The striped filling of a gauge."""
+def gauge_bar(width, height, tones, stripe=("#ffffff", 0.11), gloss=0.4):
+    """The striped filling of a gauge. A gauge that carries words takes dark stripes and no gloss, which would pale
+    the ground behind the letters."""
     bar = svg.box(width - 1, height - 1, shapes.shaded(tones), height / 2, stroke=tones.dark)
     slant = f",{height}l{height * 1.2:.1f},{-2 * height}"
     stripes = "".join(f"M{x}{slant}" for x in range(-width // 2 - height, width // 2, 22))
-    return svg.join(bar, svg.clipped(bar, svg.line(stripes, "#ffffff", 8, stroke_opacity=0.11)),
-                    svg.box(width - height * 0.7, height * 0.2, "#ffffff", height * 0.1, y=-height * 0.27,
-                            fill_opacity=0.4))
+    shine = [svg.box(width - height * 0.7, height * 0.2, "#ffffff", height * 0.1, y=-height * 0.27,
+                     fill_opacity=gloss)] if gloss else []
+    return svg.join(bar, svg.clipped(bar, svg.line(stripes, stripe[0], 8, stroke_opacity=stripe[1])), shine)

@@ -12,6 +12,9 @@ constexpr int kPointerZ = 9991;
 /// The width of the hole in the mask's picture.
 constexpr float kMaskHole = 24;
 constexpr int kTextSkip = 94;
+/// The skip label stands 150 from the right, the gear 70, and the gear's face reaches 23 to the left of its middle:
+/// what lies between, twice over, is the label's room. A longer word is set smaller.
+constexpr float kSkipRoom = 2 * (150 - 70 - 23 - 3);
 
 /// Appears, makes its gesture, fades and goes back to where it began.
 ActionPtr gestureForever(ActionPtr gesture, ActionPtr rewind) {
@@ -48,7 +51,7 @@ void GameManager::Make_tutorial_view(bool shown, Size size, Vec2 position, float
     if (!Tutorial_Back) {
         Tutorial_Back = add(Sprite::create("tutorial/tutorial_01b_back.png"), {}, kMaskZ);
         _pTutorialHand = add(Sprite::create("UI/tuto_hand.png"), {}, kPointerZ);
-        Tutorial_Skip = add(makeLabel(text(kTextSkip), {.size = 45, .room = {270, 0}}), {}, kPointerZ);
+        Tutorial_Skip = add(makeLabel(text(kTextSkip), {.size = 45, .room = {kSkipRoom, 0}}), {}, kPointerZ);
         Make_tutorial_view(false);
     }
 
