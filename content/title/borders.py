@@ -58,12 +58,13 @@ def _title_borders():
     top = svg.place(bank(360, lambda along: 205 + 38 * along ** 2, 58, 74, 1, EVERGREEN_ROWS, FIR), y=-125, turn=180)
     yield picture("UI/title_leaf_up.png", 360, 250, top,
                   flowers.cluster(("blue_hellebore", 11, -150, 12), ("blue_hellebore", 9, -135, -4),
-                                  ("hellebore", 12, 28, 8), ("pink_camellia", 14, -60, -8), ("blue_hellebore", 10, 140, 5),
-                                  ("camellia", 12, 148, 70)))
+                                  ("hellebore", 12, 28, 8), ("pink_camellia", 14, -60, -8),
+                                  ("blue_hellebore", 10, 140, 5), ("camellia", 12, 148, 70)))
     bottom = svg.place(bank(360, lambda along: 146 + 38 * along ** 2, 58, 38, 2, EVERGREEN_ROWS, FIR), y=95)
     yield picture("UI/title_leaf_down.png", 360, 190, bottom,
-                  flowers.cluster(("hellebore", 13, -155, 24), ("blue_hellebore", 11, -8, -18), ("camellia", 13, 90, 28),
-                                  ("blue_hellebore", 10, 152, 18), ("hellebore", 11, -82, -28)))
+                  flowers.cluster(("hellebore", 13, -155, 24), ("blue_hellebore", 11, -8, -18),
+                                  ("camellia", 13, 90, 28), ("blue_hellebore", 10, 152, 18),
+                                  ("hellebore", 11, -82, -28)))
     for side, turn, seed in (("left", 90, 3), ("right", -90, 4)):
         yield picture(f"UI/title_leaf_{side}.png", 150, 640, svg.place(
             svg.place(bank(640, _side_reach, 50, 42, seed, EVERGREEN_ROWS, FIR), y=75), turn=turn))

@@ -49,12 +49,13 @@ def wisteria_gate():
                                     solids.post(0, -4, 27, 26, IRON), board(0, -32, 28, 6, GOLD)], 80)),
             board(0, -194, 220, 16, RED), svg.path(lintel, svg.linear(CORAL.base, RED.dark), **solids.edged(RED)),
             beam("M-132,-266 Q0,-242 132,-266", IRON, 9), board(0, -212, 34, 40, GOLD),
-            svg.place(blooms(13, "cherry"), y=-212)]
+            svg.place(blooms(13, "pink_camellia"), y=-212)]
     leaves = [greenery.garland(points, (), 22, tones=greenery.HOLLY) for points in (
         [(-116, 4), (-84, -14), (-40, -2)], [(40, -2), (84, -14), (116, 4)])]
-    trails = [sprout(hanging(40, 64 * size + 10, svg.place(_ivy(name), scale=size)), side * x, y, sway(6, side * x / 300))
-              for side in (-1, 1) for x, y, size, name in ((118, -222, 1.15, "plum_hellebore"), (98, -226, 1.3, "hellebore"),
-                                                            (74, -228, 1, "plum_hellebore"), (52, -224, 0.8, "hellebore"))]
+    strands = ((118, -222, 1.15, "plum_hellebore"), (98, -226, 1.3, "hellebore"), (74, -228, 1, "plum_hellebore"),
+               (52, -224, 0.8, "hellebore"))
+    trails = [sprout(hanging(40, 64 * size + 10, svg.place(_ivy(name), scale=size)), side * x, y,
+                     sway(6, side * x / 300)) for side in (-1, 1) for x, y, size, name in strands]
     return [Part(standing(280, 276, gate, below=20)), *trails, sprout(standing(286, 42, leaves, below=30), 0, -232),
             lantern(-26, -187, YELLOW), lantern(26, -187, CORAL), shrub(-104, 22, 58, "blue_hellebore"),
             shrub(104, 22, 58, "blue_hellebore")]

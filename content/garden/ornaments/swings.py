@@ -30,7 +30,8 @@ def camellia_tree():
               for x, y, width in ((-14, -286, 200), (72, -256, 150), (-70, -232, 160))]
     return [Part(standing(280, 304, wood, below=26)),
             sprout(hanging(96, 172, ropes), 46, -198, sway(9), [creatures.bird(0, 150, BLUE, ORANGE)]), *boughs,
-            shrub(-104, 22, 58, "hellebore"), *(_falling_petal(x, lag) for x, lag in ((-110, 0), (-30, 0.4), (96, 0.7)))]
+            shrub(-104, 22, 58, "hellebore"),
+            *(_falling_petal(x, lag) for x, lag in ((-110, 0), (-30, 0.4), (96, 0.7)))]
 
 
 def _hanging_star(x, y, length):
