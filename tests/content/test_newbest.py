@@ -116,6 +116,11 @@ def sample(keys, time, fields):
     return [value + (later[0].get(field, default) - value) * share for value, (field, default) in zip(values, fields)]
 
 
+def opacity_of(colour):
+    """The opacity of an "rrggbbaa" colour, from 0 to 1."""
+    return int(colour[6:], 16) / 255
+
+
 class Banner:
     """The baked skeleton, posed at any moment of its animation."""
 
@@ -133,7 +138,7 @@ class Banner:
     def pieces(self, time):
         """The box of what each slot shows, in the skeleton's space, for every slot that shows something."""
         animation = self.data["animations"]["animation"]
-        poses = []
+        poses = {}
         for bone in self.data["bones"]:
             timelines = animation["bones"].get(bone["name"], {})
             x, y, angle = bone.get("x", 0), bone.get("y", 0), bone.get("rotation", 0)
@@ -144,29 +149,19 @@ class Banner:
                 angle += turned[0]
             if scaled := sample(timelines.get("scale", []), time, (("x", 1), ("y", 1))):
                 scale_x, scale_y = scale_x * scaled[0], scale_y * scaled[1]
-            parent = poses[[other["name"] for other in self.data["bones"]].index(bone["parent"])] \
-                if "parent" in bone else Transform()
-            poses.append(parent * Transform.placing(x, y, angle, scale_x, scale_y))
-        bones = [bone["name"] for bone in self.data["bones"]]
+            parent = poses[bone["parent"]] if "parent" in bone else Transform()
+            poses[bone["name"]] = parent * Transform.placing(x, y, angle, scale_x, scale_y)
         for slot in self.data["slots"]:
-            opacity = int(slot["color"][6:], 16) / 255
-            keys = animation["slots"].get(slot["name"], {}).get("color", [])
-            if keys:
-                colour = [key for key in keys if key["time"] <= time] or [None]
-                if colour[-1]:
-                    opacity = int(colour[-1]["color"][6:], 16) / 255
-                    following = keys[keys.index(colour[-1]) + 1:]
-                    if following:
-                        share = (time - colour[-1]["time"]) / (following[0]["time"] - colour[-1]["time"])
-                        opacity += (int(following[0]["color"][6:], 16) / 255 - opacity) * share
+            fades = [{**key, "opacity": opacity_of(key["color"])}
+                     for key in animation["slots"].get(slot["name"], {}).get("color", [])]
+            opacity = (sample(fades, time, (("opacity", 1),)) or [opacity_of(slot["color"])])[0]
             attachment = self.data["skins"]["default"][slot["name"]][slot["attachment"]]
             ink = self.regions[attachment["path"]]
             if opacity <= CLEAR or not ink:
                 continue
             left = attachment["x"] - attachment["width"] / 2
             top = attachment["y"] + attachment["height"] / 2
-            box = (left + ink[0], top - ink[3], left + ink[2], top - ink[1])
-            placed = poses[bones.index(slot["bone"])].box(*box)
+            placed = poses[slot["bone"]].box(left + ink[0], top - ink[3], left + ink[2], top - ink[1])
             # A part scaled to nothing is not drawn.
             if placed[2] - placed[0] > 0.5 and placed[3] - placed[1] > 0.5:
                 yield slot["name"], placed
