@@ -193,7 +193,7 @@ def toadstool(height, tones=RED):
                       solid("M-21,-19 C-20,-45 20,-45 21,-19 Q0,-11 -21,-19Z", tones), spots], scale=height / 39)
 
 
-def reeds(height):
+def reeds(height, tones=LIME):
     heads = [svg.place([svg.line(f"M0,0 V{-tall - 8}", LEAF.dark, 2), beam(f"M0,{-tall} v16", BARK, 6)], turn=lean)
              for tall, lean in ((height * 0.82, -11), (height, 1), (height * 0.74, 13))]
-    return svg.join(heads, blades(height * 0.72, LIME, 7, 70))
+    return svg.join(heads, blades(height * 0.72, tones, 7, 70))

@@ -1,18 +1,22 @@
-"""Banks of leaves along the screen's edges, with the buds and flowers that open on them."""
+"""Banks of leaves along the screen's edges, with the buds and flowers that open on them.
+
+The title and its curtain come up in summer and at Christmas alike, over the lawn or the snow, so everything on them
+keeps its leaves and opens in both seasons: evergreen leaves, camellias, hellebores and pansies.
+"""
 
 import math
 import random
 
-from kit import flowers, plants, svg
+from kit import buds, flowers, plants, svg
 from kit.assets import enlarged, picture
 from kit.palette import DEEP_LEAF, FIR, LEAF, YOUNG_LEAF
 
 # The flowers of each border in the order of their file numbers, with their radii.
 BLOOMS = {
-    "up": (("cherry", 33), ("daisy", 28), ("rose", 37)),
-    "left": (("sunflower", 32), ("forget_me_not", 21), ("dahlia", 31)),
-    "right": (("lily", 32), ("marigold", 23)),
-    "down": (("pansy", 22), ("rose", 32), ("sunflower", 38), ("lotus", 34)),
+    "up": (("camellia", 33), ("hellebore", 28), ("pink_camellia", 37)),
+    "left": (("pink_camellia", 32), ("blue_hellebore", 21), ("camellia", 31)),
+    "right": (("hellebore", 32), ("pansy", 23)),
+    "down": (("pansy", 22), ("camellia", 32), ("pink_camellia", 38), ("plum_hellebore", 34)),
 }
 ROW_TONES = ((DEEP_LEAF, DEEP_LEAF, FIR), (DEEP_LEAF, LEAF, LEAF), (LEAF, YOUNG_LEAF, LEAF), (LEAF, FIR, DEEP_LEAF))
 # The leaves that keep their green through the winter: no young shoots among them.
@@ -51,18 +55,19 @@ def _side_reach(along):
 
 
 def _title_borders():
-    top = svg.place(bank(360, lambda along: 205 + 38 * along ** 2, 58, 74, 1), y=-125, turn=180)
+    top = svg.place(bank(360, lambda along: 205 + 38 * along ** 2, 58, 74, 1, EVERGREEN_ROWS, FIR), y=-125, turn=180)
     yield picture("UI/title_leaf_up.png", 360, 250, top,
-                  flowers.cluster(("forget_me_not", 11, -150, 12), ("forget_me_not", 9, -135, -4),
-                                  ("daisy", 12, 28, 8), ("marigold", 14, -60, -8), ("forget_me_not", 10, 140, 5),
-                                  ("cherry", 12, 148, 70)))
-    bottom = svg.place(bank(360, lambda along: 146 + 38 * along ** 2, 58, 38, 2), y=95)
+                  flowers.cluster(("blue_hellebore", 11, -150, 12), ("blue_hellebore", 9, -135, -4),
+                                  ("hellebore", 12, 28, 8), ("pink_camellia", 14, -60, -8),
+                                  ("blue_hellebore", 10, 140, 5), ("camellia", 12, 148, 70)))
+    bottom = svg.place(bank(360, lambda along: 146 + 38 * along ** 2, 58, 38, 2, EVERGREEN_ROWS, FIR), y=95)
     yield picture("UI/title_leaf_down.png", 360, 190, bottom,
-                  flowers.cluster(("daisy", 13, -155, 24), ("forget_me_not", 11, -8, -18), ("cherry", 13, 90, 28),
-                                  ("forget_me_not", 10, 152, 18), ("daisy", 11, -82, -28)))
+                  flowers.cluster(("hellebore", 13, -155, 24), ("blue_hellebore", 11, -8, -18),
+                                  ("camellia", 13, 90, 28), ("blue_hellebore", 10, 152, 18),
+                                  ("hellebore", 11, -82, -28)))
     for side, turn, seed in (("left", 90, 3), ("right", -90, 4)):
-        yield picture(f"UI/title_leaf_{side}.png", 150, 640,
-                      svg.place(svg.place(bank(640, _side_reach, 50, 42, seed), y=75), turn=turn))
+        yield picture(f"UI/title_leaf_{side}.png", 150, 640, svg.place(
+            svg.place(bank(640, _side_reach, 50, 42, seed, EVERGREEN_ROWS, FIR), y=75), turn=turn))
 
 
 def _evergreen(blooms):
@@ -87,14 +92,24 @@ def _puzzle_borders():
          ("blue_hellebore", 15, 88, -18), ("blue_hellebore", 14, 222, -22))))
 
 
+def _bud(name, radius):
+    """The flower before it opens; the winter flowers, which are no block skins, close into a plain round bud."""
+    if name in flowers.SPECIES:
+        return flowers.bud(name, radius)
+    tones = flowers.EVERGREEN[name].tones
+    sheen = svg.place(svg.ellipse(0, 0, 21, 13, svg.haze("#ffffff", 0.5)), -12, -16, turn=-35)
+    closed = [buds.collar(5, 34, LEAF, "round", 18, 44), buds.furled(34, 5, tones), sheen]
+    return svg.place(closed, scale=radius / 50)
+
+
 def _blooms():
     for side, blooms in BLOOMS.items():
         for number, (name, radius) in enumerate(blooms, 1):
             size = 2 * radius + 12
             # The bud stays in place under its flower, so its leaves become the flower's.
-            leaves = svg.around(plants.leaf(radius * 1.3, radius * 0.72, YOUNG_LEAF), 3, number * 47)
+            leaves = svg.around(plants.leaf(radius * 1.3, radius * 0.72, LEAF), 3, number * 47)
             yield picture(f"UI/title_bud_{side}{number:02d}.png", size * 1.25, size * 1.25,
-                          svg.shadow([leaves, flowers.bud(name, radius * 0.55)], 1.5, 1.5, 0.6))
+                          svg.shadow([leaves, _bud(name, radius * 0.55)], 1.5, 1.5, 0.6))
             yield picture(f"UI/title_flower_{side}{number:02d}.png", size, size, flowers.cluster((name, radius, 0, -1)))
 
 

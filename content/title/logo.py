@@ -1,31 +1,35 @@
-"""The game's name on a wooden sign in a wreath. The long word fits between the borders of the narrowest screen."""
+"""The game's name on a wooden sign in a wreath. The long word fits between the borders of the narrowest screen.
+
+It shows over the summer lawn and over the snow alike: a clear sky, evergreen leaves and flowers that open in both
+seasons.
+"""
 
 import random
 
 from kit import flowers, plants, shapes, svg
 from kit.assets import picture
-from kit.palette import DEEP_LEAF, GOLD, INK, LEAF, RED, SUNLIGHT, YOUNG_LEAF
+from kit.palette import DEEP_LEAF, FIR, GOLD, INK, LEAF, RED, SUNLIGHT
 
 # Each letter of the name with its size, centre and tilt.
 LETTERS = (("P", 128, -200, 0, -6), ("e", 108, -142, 5, -3), ("t", 108, -90, 0, 2), ("a", 108, -38, -1, -2),
            ("l", 108, 9, -2, 2), ("o", 108, 54, -2, 0), ("o", 108, 116, 1, 0), ("m", 108, 193, 5, 5))
-WREATH_FLOWERS = (("forget_me_not", 24, -168, 104), ("daisy", 33, -122, 116), ("forget_me_not", 22, 172, 100),
-                  ("pansy", 32, 128, 116), ("daisy", 22, -34, 172), ("forget_me_not", 20, 38, 172),
-                  ("sunflower", 44, -66, 126), ("cherry", 40, 70, 126), ("rose", 50, 2, 124),
-                  ("forget_me_not", 20, -92, -152), ("marigold", 22, 94, -152), ("daisy", 28, -52, -166),
-                  ("daisy", 28, 54, -166), ("lotus", 42, 0, -176))
+WREATH_FLOWERS = (("blue_hellebore", 24, -168, 104), ("hellebore", 33, -122, 116), ("blue_hellebore", 22, 172, 100),
+                  ("pansy", 32, 128, 116), ("hellebore", 22, -34, 172), ("blue_hellebore", 20, 38, 172),
+                  ("pink_camellia", 44, -66, 126), ("plum_hellebore", 40, 70, 126), ("camellia", 50, 2, 124),
+                  ("blue_hellebore", 20, -92, -152), ("pansy", 22, 94, -152), ("hellebore", 28, -52, -166),
+                  ("hellebore", 28, 54, -166), ("camellia", 42, 0, -176))
 
 
 def _wreath():
     chance = random.Random(7)
     rings = []
-    for tones, count, reach, length in ((DEEP_LEAF, 26, 1, 104), (LEAF, 24, 0.9, 86), (YOUNG_LEAF, 18, 0.8, 66)):
+    for tones, count, reach, length in ((DEEP_LEAF, 26, 1, 104), (LEAF, 24, 0.9, 86), (FIR, 18, 0.8, 66)):
         leaves = []
         for index in chance.sample(range(count), count):
             angle = 360 * (index + 0.5) / count
             x, y = svg.polar(reach, angle)
             is_fern = tones is LEAF and index % 3 == 1
-            blade = plants.frond(length * 1.45, bend=24 * x) if is_fern else plants.leaf(length, tones=tones)
+            blade = plants.frond(length * 1.45, FIR, 24 * x) if is_fern else plants.leaf(length, tones=tones)
             leaves.append(svg.place(blade, x * 180, y * 150 - 10, chance.uniform(0.85, 1.05),
                                     angle + chance.uniform(-14, 14)))
         rings.append(svg.shadow(leaves, 3, 4, 0.6))
@@ -56,11 +60,13 @@ def _sky():
                      (0.93, "#fffbe0", 0))
     clouds = [svg.place(_cloud(), x, y, size) for x, y, size in ((-150, -262, 0.9), (165, -300, 0.7), (-200, 190, 1.1),
                                                                  (205, 170, 1.2))]
-    drifting = (("cherry", -170, -200), ("sunflower", -40, -320), ("rose", 70, -282), ("cherry", 185, -212),
-                ("forget_me_not", -150, 245), ("rose", 160, 235))
+    # Camellias drop their petals in winter as well as in spring.
+    drifting = (("pink_camellia", -170, -200), ("camellia", -40, -320), ("pink_camellia", 70, -282),
+                ("camellia", 185, -212), ("pink_camellia", -150, 245), ("camellia", 160, 235))
     return [svg.rect(-360, -500, 720, 960, air), clouds, svg.circle(0, -30, 330, svg.haze(SUNLIGHT)),
             shapes.sunburst(440),
-            [svg.place(flowers.loose_petal(name, 30), x, y, turn=x + y) for name, x, y in drifting]]
+            [svg.place(plants.petal(30, 24, flowers.EVERGREEN[name].tones), x, y, turn=x + y)
+             for name, x, y in drifting]]
 
 
 def assets():

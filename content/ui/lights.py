@@ -25,7 +25,6 @@ def shine(frame):
 def assets():
     for frame in range(SHINE_FRAMES):
         yield picture(f"UI/eff_window_{frame + 1:02d}.png", 158, 81, shine(frame))
-    yield picture("UI/eff_newbest_light.png", 500, 500, radiance(250))
     yield picture("NewUI/eff_bomb11.png", 600, 600, svg.circle(0, 0, 300, svg.haze(SUNLIGHT)))
     glints = [svg.place(shapes.sparkle(5 + index % 3 * 2), *svg.polar(84 + index % 4 * 13, index * 51))
               for index in range(7)]

@@ -14,7 +14,7 @@ DESIGNS = {
     "bird_bath": (birds.stone_bath, birds.dovecote),
     "rose_arch": (arches.rose_trellis, arches.wisteria_gate),
     "pond": (ponds.duck_pond, ponds.koi_pond),
-    "swing": (swings.cherry_tree, swings.moon_swing),
+    "swing": (swings.camellia_tree, swings.moon_swing),
     "fountain": (fountains.tiered_fountain, fountains.lotus_fountain),
     "gazebo": (pavilions.gazebo, pavilions.tea_house),
     "greenhouse": (glasshouses.greenhouse, glasshouses.palm_house),

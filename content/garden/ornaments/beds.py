@@ -1,11 +1,11 @@
-"""The flower bed: tiers of tulips, or a flower seller's cart."""
+"""The flower bed: tiers of camellias and hellebores round a clipped camellia, or a flower seller's cart."""
 
 from garden import greenery, solids
 from garden.ornaments.trimmings import blooms, shrub
 from garden.rig import Part, breathe, sprout, standing, sway
-from garden.solids import BRICK, JADE, PAINT, beam, board, on_ring
-from kit import shapes, svg
-from kit.palette import CORAL, CREAM, GOLD, PALE_WOOD, PINK, PURPLE, RED, SOIL, STONE, WOOD, YELLOW
+from garden.solids import BARK, BRICK, JADE, PAINT, beam, board, on_ring
+from kit import flowers, shapes, svg
+from kit.palette import CORAL, CREAM, GOLD, PALE_WOOD, SOIL, STONE, WOOD
 
 
 def _tier(radius, height, y):
@@ -13,23 +13,26 @@ def _tier(radius, height, y):
             solids.disc(radius - 9, svg.linear(SOIL.dark, SOIL.light), y - height - 4)]
 
 
-def _tulips(radius, y, angles, colours):
-    spots = sorted((on_ring(radius, angle, y) + (colours[index % len(colours)],) for index, angle in enumerate(angles)),
+def _clumps(radius, y, angles, names, size=12):
+    spots = sorted((on_ring(radius, angle, y) + (names[index % len(names)],) for index, angle in enumerate(angles)),
                    key=lambda spot: spot[1])
-    return [sprout(standing(44, 60, greenery.tulip(tones), below=4), x, foot, sway(6, x / 260))
-            for x, foot, tones in spots]
+    return [sprout(standing(size * 3.4, size * 3.6, svg.place(flowers.posy(name, size, x), y=-size * 1.3), below=4),
+                   x, foot, sway(5, x / 260)) for x, foot, name in spots]
 
 
 def tulip_bed():
     edging = greenery.garland([on_ring(104, angle) for angle in range(95, 270, 17)],
-                              blooms(11, "daisy", "forget_me_not"), 17, 21)
+                              blooms(10, "blue_hellebore", "hellebore"), 17, 21, tones=greenery.HOLLY)
+    # A camellia clipped into a ball on a stem: the bed's crown, in leaf and in flower all year.
+    standard = [beam("M0,0 V-62", BARK, 6), greenery.puff(0, -84, 34, greenery.HOLLY, seed=2),
+                greenery.sprinkle(blooms(11, "camellia", "pink_camellia"), 54, 46, 8, -86, seed=2)]
     return [Part(standing(254, 86, _tier(120, 24, 0), below=56)),
-            *_tulips(98, -28, range(-88, 90, 16), (RED, CORAL)),
+            *_clumps(98, -28, range(-88, 90, 16), ("camellia", "pink_camellia"), 13),
             Part(standing(132, 66, _tier(58, 30, 0), below=28), 0, -32),
-            *_tulips(40, -66, range(-75, 90, 30), (PURPLE,)),
-            sprout(standing(76, 116, greenery.stemmed("sunflower", 82, 28)), 0, -66, sway(4)),
-            *_tulips(38, -64, range(110, 260, 35), (YELLOW,)),
-            *_tulips(86, -26, range(100, 270, 16), (RED, PINK)),
+            *_clumps(40, -66, range(-75, 90, 30), ("plum_hellebore",)),
+            *_clumps(38, -64, range(110, 260, 35), ("hellebore",)),
+            sprout(standing(84, 124, standard), 0, -66, sway(2)),
+            *_clumps(86, -26, range(100, 270, 16), ("pink_camellia", "camellia"), 13),
             sprout(standing(256, 24, edging, below=66), 0, -26, breathe(0.006, 0.02))]
 
 
@@ -51,10 +54,11 @@ def flower_cart():
     side = [[board(0, y, 190, 17, JADE) for y in (-26, -42, -58)], svg.mirrored(board(88, -42, 12, 54, PAINT)),
             svg.place(blooms(13, "daisy"), -36, -41), svg.place(_wheel(38), 36, -8)]
     tall = [sprout(standing(60, 84, greenery.stemmed(name, height, 19)), x, -76, sway(5, x / 200))
-            for x, name, height in ((-54, "sunflower", 52), (-18, "lily", 60), (20, "sunflower", 56),
-                                    (56, "dahlia", 50))]
-    trailing = greenery.garland([(-88, 8), (-60, -4), (0, 0), (60, -4), (92, 12)], blooms(11, "cherry", "daisy"), 18)
+            for x, name, height in ((-54, "camellia", 52), (-18, "hellebore", 60), (20, "pink_camellia", 56),
+                                    (56, "plum_hellebore", 50))]
+    trailing = greenery.garland([(-88, 8), (-60, -4), (0, 0), (60, -4), (92, 12)], blooms(10, "hellebore", "pansy"), 18,
+                                tones=greenery.HOLLY)
     return [Part(standing(270, 186, frame, below=30)), *tall,
-            *(shrub(x, -64, 66, name) for x, name in ((-54, "rose"), (54, "pansy"), (0, "marigold"))),
+            *(shrub(x, -64, 66, name) for x, name in ((-54, "camellia"), (54, "pansy"), (0, "pink_camellia"))),
             Part(standing(200, 72, side, below=38)), sprout(standing(230, 28, trailing, below=36), 0, -68),
             sprout(standing(224, 48, _awning(), below=22), 0, -176, breathe(0.004, 0.03))]

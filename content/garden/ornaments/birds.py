@@ -12,10 +12,11 @@ def stone_bath():
     bath = [solids.drum(56, 12, STONE, 4, courses=1), solids.drum(40, 9, STONE, -8),
             solids.turned(STONE, (28, -17), (14, -30), (23, -54), (13, -88), (20, -108)),
             solids.bowl(86, 10, STONE, -140)]
-    ivy = greenery.garland([(-30, 0), (-6, -16), (18, -36), (2, -60), (-16, -78)], blooms(9, "cherry"), 16, 34)
+    ivy = greenery.garland([(-30, 0), (-6, -16), (18, -36), (2, -60), (-16, -78)], blooms(8, "hellebore"), 16, 40,
+                           tones=greenery.HOLLY)
     return [Part(standing(184, 186, bath, below=32)), sprout(standing(100, 100, ivy, below=20), 0, -6),
-            ripple(4, -143, 50), ripple(4, -143, 50, 0.5), shrub(-66, 22, 66, "forget_me_not"),
-            shrub(62, 26, 58, "daisy"), creatures.bird(2, -138, YELLOW, moment=0.4),
+            ripple(4, -143, 50), ripple(4, -143, 50, 0.5), shrub(-66, 22, 66, "blue_hellebore"),
+            shrub(62, 26, 58, "hellebore"), creatures.bird(2, -138, YELLOW, moment=0.4),
             creatures.bird(-70, -156, BLUE, ORANGE, moment=0.1), creatures.bird(72, -152, CORAL, facing=-1, moment=0.7),
             glint(34, -152, 0.3, 10)]
 
@@ -32,8 +33,9 @@ def dovecote():
              solids.drum(50, 76, PAINT, -106), _doorway(-30, -104), _doorway(30, -104), _doorway(0, -128),
              svg.line(solids.near_arc(48, -178), solids.SHADE, 12, stroke_opacity=0.15, stroke_linecap="butt"),
              solids.shingles(roof, 140, -248, -166, BLUE, 14, 16), solids.finial(-242, 5)]
-    vine = greenery.garland([(-10, 0), (9, -22), (-8, -44), (6, -62)], blooms(10, "morning_glory"), 16, 28)
+    vine = greenery.garland([(-10, 0), (9, -22), (-8, -44), (6, -62)], blooms(10, "blue_hellebore"), 16, 28,
+                            tones=greenery.HOLLY)
     return [Part(standing(152, 266, house, below=20)), sprout(standing(70, 84, vine, below=20), 0, -4),
-            shrub(-58, 22, 70, "marigold"), shrub(56, 26, 60, "pansy"),
+            shrub(-58, 22, 70, "camellia"), shrub(56, 26, 60, "pansy"),
             creatures.bird(-64, -100, WHITE, WHITE, -1), creatures.bird(44, -196, WHITE, WHITE, moment=0.6),
             creatures.bird(2, 40, WHITE, WHITE, moment=0.4)]

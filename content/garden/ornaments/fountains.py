@@ -1,10 +1,10 @@
-"""The fountain: three tiers of stone, or a great lotus in a tiled basin."""
+"""The fountain: three tiers of stone, or a great gilded lotus in a tiled basin."""
 
 from garden import solids
 from garden.ornaments.trimmings import blooms, glint, ripple
 from garden.rig import Part, breathe, passing, sprout, standing, sway
 from garden.solids import JADE, on_ring
-from kit import flowers, plants, shapes, svg
+from kit import plants, shapes, svg
 from kit.palette import GOLD, STONE, WATER
 
 RADIUS = 134
@@ -45,8 +45,9 @@ def tiered_fountain():
     lower = [solids.turned(STONE, (34, -30), (17, -46), (24, -66), (15, -92)), solids.bowl(76, 8, STONE, -122)]
     upper = [solids.turned(STONE, (18, -124), (9, -136), (14, -152), (8, -176)), solids.bowl(42, 6, STONE, -192),
              solids.turned(GOLD, (10, -194), (5, -202), (11, -214), (3, -230))]
-    floating = [sprout(svg.Drawing(34, 28, svg.place(blooms(14, "lotus"), scale=(1, 0.75))), x, y, sway(8, x / 90))
-                for x, y in ((-62, -6), (30, 4))]
+    # Camellia heads set afloat, as they are in winter and summer alike.
+    floating = [sprout(svg.Drawing(34, 28, svg.place(blooms(14, name), scale=(1, 0.75))), x, y, sway(8, x / 90))
+                for x, y, name in ((-62, -6, "camellia"), (30, 4, "pink_camellia"))]
     return [Part(standing(296, 94, _basin(STONE, STONE), below=72)), *_ripples(),
             Part(standing(164, 162, lower, below=0)), Part(standing(96, 234, upper, below=-110)),
             _jets(0, -230, (-30, 42, 34), (30, 42, 34), (-60, 36, 104), (60, 36, 104)),
@@ -55,8 +56,8 @@ def tiered_fountain():
 
 
 def _petals(length, angles):
-    tones = flowers.SPECIES["lotus"].tones
-    petal = svg.shared(plants.petal(length, length * 0.52, tones, "pointed"))
+    """A gilded lotus, cast rather than grown, so that it shines as brightly in the snow."""
+    petal = svg.shared(plants.petal(length, length * 0.52, GOLD.mixed("#ffffff", 0.2), "pointed"))
     whorl = [svg.place(petal, turn=angle) for angle in angles]
     return standing(length * 2 + 14, length + 12, whorl, below=length * 0.4)
 

@@ -6,7 +6,7 @@ from garden.ornaments.trimmings import blooms, glint, potted, shrub
 from garden.rig import Motion, Part, hanging, sprout, standing, sway, swell
 from garden.solids import BARK, BRICK, JADE, PAINT, beam, board, solid
 from kit import plants, shapes, svg
-from kit.palette import GOLD, LEAF, STONE, TEAL, WATER
+from kit.palette import GOLD, LEAF, ORANGE, STONE, TEAL, WATER
 
 
 def _glazed(outline, bars, frame, *inside):
@@ -44,32 +44,35 @@ def _beds(y, *rows):
 
 def _basket(x, y):
     art = hanging(56, 68, svg.line("M-15,38 L0,0 L15,38", BARK.line, 1.3), solid("M-17,40 a17,19 0 0 0 34,0Z", BARK),
-                  greenery.garland([(-13, 40), (0, 36), (13, 40)], blooms(8, "dahlia", "daisy"), 12, 9))
+                  greenery.garland([(-13, 40), (0, 36), (13, 40)], blooms(8, "pansy", "hellebore"), 12, 9))
     return sprout(art, x, y, sway(7, x / 300))
 
 
 def greenhouse():
-    sunflowers = [svg.place(greenery.stemmed("sunflower", height, 17), x, -10) for x, height in ((-92, 72), (112, 66))]
+    # Orange trees under the glass, which fruit in winter and keep their leaves all year.
+    oranges = [svg.place(greenery.tree(size, greenery.HOLLY, [shapes.ball(0, 0, 5, ORANGE)], x), x, -10)
+               for x, size in ((-92, 58), (112, 52))]
     cresting = [beam("M-112,-194 H112", PAINT, 4),
                 [[beam(f"M{x},-196 v-9", PAINT, 2), shapes.ball(x, -208, 3, GOLD)] for x in range(-112, 113, 16)]]
     rafters = "".join(f"M{x * 0.78:.0f},-192 L{x},-112" for x in range(-116, 117, 29)) + "M-150,-154 H150"
-    hall = [cresting, _glazed("M-138,-4 V-112 H138 V-4Z", _grid(28, -84), PAINT, sunflowers,
-                              _beds(0, (-104, "rose"), (-70, "pansy"), (76, "marigold"), (116, "cherry"))),
+    hall = [cresting, _glazed("M-138,-4 V-112 H138 V-4Z", _grid(28, -84), PAINT, oranges,
+                              _beds(0, (-104, "camellia"), (-70, "pansy"), (76, "hellebore"), (116, "pink_camellia"))),
             _glazed("M-146,-112 L-112,-192 H112 L146,-112Z", rafters, PAINT,
                     [greenery.puff(x, -104, 40, LIME, x) for x in (-96, 90)]), _wall(282, 26, BRICK)]
     porch = [_glazed("M-56,10 V-128 L0,-214 L56,-128 V10Z", _grid(28, -84, -128), PAINT,
                      svg.place(greenery.tree(120, blooms=[shapes.ball(0, 0, 6, GOLD)]), y=-20)),
              _wall(116, 44, BRICK), _door(42, JADE), beam("M-68,-116 L0,-222 L68,-116", JADE, 10),
-             svg.circle(0, -156, 19, PAINT.light, **solids.edged(JADE, 3)), svg.place(blooms(16, "dahlia"), y=-156),
+             svg.circle(0, -156, 19, PAINT.light, **solids.edged(JADE, 3)), svg.place(blooms(16, "camellia"), y=-156),
              solids.finial(-224, 6), beam("M0,-246 V-262", GOLD, 2)]
     cock = standing(64, 44, beam("M-24,0 H24 l-7,-5 m7,5 l-7,5", GOLD, 2.4),
                     solid("M0,-3 C-10,-4 -12,-12 -14,-16 Q-24,-12 -22,-26 Q-10,-34 -5,-18 Q4,-16 5,-27 Q10,-38 14,-29 "
                           "l6,3 l-6,2 C16,-10 8,-4 0,-3Z", GOLD))
     turning = [Motion("scale", lambda phase: (0.72 + 0.28 * swell(phase), 1))]
-    climber = greenery.garland([(0, 0), (-4, -60), (0, -124), (26, -170)], blooms(12, "morning_glory", "cherry"), 20)
+    climber = greenery.garland([(0, 0), (-4, -60), (0, -124), (26, -170)], blooms(12, "pink_camellia", "hellebore"), 20,
+                               tones=greenery.HOLLY)
     return [Part(standing(304, 268, hall, porch, below=60)), sprout(cock, 0, -262, turning),
-            sprout(standing(110, 194, climber, below=22), -136, 10), _basket(148, -112), shrub(-98, 50, 70, "rose"),
-            potted(78, 54, "sunflower"), glint(88, -168, 0), glint(-34, -110, 0.5)]
+            sprout(standing(110, 194, climber, below=22), -136, 10), _basket(148, -112), shrub(-98, 50, 70, "camellia"),
+            potted(78, 54, "pansy"), glint(88, -168, 0), glint(-34, -110, 0.5)]
 
 
 def _palm(height):
@@ -90,6 +93,6 @@ def palm_house():
     house = [svg.mirrored(wing, svg.place(solids.finial(0, 6), 146, -74)), _wall(300, 26, PAINT), dome,
              beam("M-78,-138 Q0,-120 78,-138", GOLD, 11), jewels, _wall(156, 44, PAINT), _door(42, GOLD),
              solids.drum(17, 9, GOLD, -252), solids.finial(-262, 9)]
-    return [Part(standing(316, 302, house, below=60)), shrub(-112, 48, 64, "dahlia"), shrub(112, 48, 64, "lily"),
-            potted(-58, 58, "lotus", JADE), potted(58, 58, "lotus", JADE), glint(-44, -212, 0, 15),
+    return [Part(standing(316, 302, house, below=60)), shrub(-112, 48, 64, "camellia"), shrub(112, 48, 64, "hellebore"),
+            potted(-58, 58, None, JADE), potted(58, 58, None, JADE), glint(-44, -212, 0, 15),
             glint(116, -104, 0.35), glint(4, -290, 0.7)]

@@ -30,7 +30,7 @@ def gazebo():
     boards = svg.clipped(solids.disc(116, y=FLOOR), svg.line("".join(f"M-120,{y} h240" for y in range(-62, 30, 11)),
                                                              PALE_WOOD.dark, 1.3))
     table = [solids.turned(PAINT, (14, -20), (5, -28), (5, -54)), solids.drum(30, 4, PINK, -54),
-             svg.place([greenery.puff(0, -10, 14), blooms(9, "rose")], y=-68)]
+             svg.place([greenery.puff(0, -10, 14, greenery.HOLLY), blooms(9, "hellebore")], y=-68)]
     brackets = svg.mirrored(beam("M46,-92 Q42,-126 0,-128 M54,-94 Q74,-146 100,-132", PAINT, 4))
     frame = [solids.drum(120, 20, STONE, courses=2, top=shapes.shaded(PALE_WOOD)), boards, _steps(STONE, 38),
              solids.disc(96, svg.haze(solids.SHADE, 0.35), FLOOR - 6), _bay(-90, -28), _bay(-28, 28), _bay(28, 90),
@@ -42,12 +42,13 @@ def gazebo():
             svg.mirrored(beam("M0,-130 Q18,-44 56,26", PAINT, 3.5)), solids.drum(17, 20, PAINT, -112),
             solid("M-25,-132 Q-8,-140 0,-158 Q8,-140 25,-132 Q0,-118 -25,-132Z", CORAL), solids.finial(-154, 5)]
     flag = svg.Drawing(76, 26, solid("M1,-9 Q18,-10 34,0 Q18,2 1,9Z", YELLOW))
-    climber = greenery.garland([(0, 0), (8, -40), (-6, -84), (4, -126)], blooms(11, "rose", "cherry"), 18, 28)
+    climber = greenery.garland([(0, 0), (8, -40), (-6, -84), (4, -126)], blooms(11, "camellia", "pink_camellia"), 18,
+                               28, tones=greenery.HOLLY)
     return [Part(standing(248, 222, frame, below=60)), lantern(0, -150, YELLOW),
             *(sprout(standing(60, 148, climber, below=20), x, -20) for x in (-104, 104)),
             Part(standing(280, 196, roof, beam("M0,-170 V-192", GOLD, 1.5), below=50), 0, -176),
             sprout(flag, 0, -358, breathe(0.14, -0.08, cycles=3) + sway(5, cycles=2)),
-            shrub(-82, 48, 64, "forget_me_not"), shrub(82, 48, 64, "cherry")]
+            shrub(-82, 48, 64, "blue_hellebore"), shrub(82, 48, 64, "pink_camellia")]
 
 
 def _swept_roof(half, height, ridge):
@@ -84,4 +85,4 @@ def tea_house():
     glow = svg.Drawing(110, 110, svg.circle(0, 0, 55, svg.haze(GOLD.light, 0.3)))
     return [Part(standing(250, 142, house, below=58)), sprout(glow, 0, -56, glimmer(dimmest=0.2)),
             lantern(-120, -140), lantern(120, -140), Part(standing(286, 224, upper, below=16), 0, -134),
-            potted(-72, 56, "cherry", BLUE), potted(72, 56, "cherry", BLUE), glint(6, -338, 0.2)]
+            potted(-72, 56, "camellia", BLUE), potted(72, 56, "camellia", BLUE), glint(6, -338, 0.2)]

@@ -1,10 +1,9 @@
-"""The pond: reeds and a family of ducks, or koi under a red bridge."""
+"""The pond: reeds and a family of ducks, or koi under a red bridge by an evergreen tree."""
 
 import random
 
 from garden import creatures, greenery, solids
-from garden.greenery import LIME
-from garden.ornaments.trimmings import blooms, glint, ripple, shrub
+from garden.ornaments.trimmings import glint, ripple, shrub
 from garden.rig import Motion, Part, drift, glimmer, sprout, standing, sway, swell
 from garden.solids import ROCK, beam, board, on_ring, solid
 from kit import shapes, svg
@@ -12,6 +11,8 @@ from kit.palette import GOLD, ORANGE, RED, STONE, WATER, WHITE, WOOD, YELLOW, To
 
 RADIUS = 128
 DEEP_WATER = Tones("#9cf0dc", "#35bcc4", "#17809e", "#0e5070")
+# Between the summer's green and the winter's straw, so that the reeds pass in either.
+SAGE = Tones("#e8eeb4", "#b6c27c", "#7c8c50", "#44502c")
 
 
 def _pool(water, rocks):
@@ -22,14 +23,15 @@ def _pool(water, rocks):
     return Part(standing(316, 100, svg.place([solids.water(RADIUS, -4, water), rim], scale=(1, 1.2)), below=76))
 
 
-def _lily(x, y, radius, flowering=True):
-    pad = svg.place(solid("M0,0 L9,18 A20,20 0 1 0 -3,20Z", LIME), scale=(radius / 20, radius / 38))
-    bloom = flowering and svg.place(blooms(radius * 0.8, "lotus"), y=-6, scale=(1, 0.85))
-    return sprout(svg.Drawing(radius * 2 + 8, radius * 2 + 8, pad, bloom), x, y, drift(2, 1.2, x / 90))
+def _stepping_stone(x, y, radius, seed):
+    """A flat stone standing out of the water, which lies the same in every season."""
+    stone = svg.place(solids.stone(radius, ROCK, seed), scale=(1, 0.55))
+    wet = svg.ellipse(0, radius * 0.42, radius * 1.15, radius * 0.3, "#ffffff", fill_opacity=0.35)
+    return Part(svg.Drawing(radius * 2.6, radius * 1.8, wet, stone), x, y)
 
 
 def _reeds(x, y, height):
-    return sprout(standing(height * 0.8, height + 14, greenery.reeds(height)), x, y, sway(4, x / 200))
+    return sprout(standing(height * 0.8, height + 14, greenery.reeds(height, SAGE)), x, y, sway(4, x / 200))
 
 
 def duck_pond():
@@ -37,9 +39,9 @@ def duck_pond():
                     drift(9, 2, lag) + sway(4, lag, 2))
              for x, y, size, tones, lag in ((34, -16, 1.15, WHITE, 0), (-22, -8, 0.58, YELLOW, 0.12),
                                             (-58, -14, 0.55, YELLOW, 0.24))]
-    return [_reeds(-84, -54, 112), _reeds(-44, -66, 88), shrub(62, -62, 92, "forget_me_not"), _pool(WATER, ROCK),
-            ripple(34, -12, 58), _lily(-84, 12, 21), _lily(-34, 28, 17, False), _lily(74, 20, 23),
-            _lily(24, 34, 14, False), *ducks, _reeds(122, 16, 78), glint(-6, 14, 0.2)]
+    return [_reeds(-84, -54, 112), _reeds(-44, -66, 88), shrub(62, -62, 92, "blue_hellebore"), _pool(WATER, ROCK),
+            ripple(34, -12, 58), _stepping_stone(-82, 14, 17, 1), _stepping_stone(76, 24, 14, 2), *ducks,
+            _reeds(122, 16, 78), glint(-6, 14, 0.2)]
 
 
 def _bridge():
@@ -76,7 +78,7 @@ def _koi(x, y, patch, lag):
 def koi_pond():
     glow = svg.Drawing(50, 50, svg.circle(0, 0, 25, svg.haze(GOLD.light, 0.8)))
     lantern = sprout(standing(60, 84, _stone_lantern()), -116, 46, [], [Part(glow, 0, -43, glimmer(dimmest=0.3))])
-    maple = standing(130, 140, greenery.tree(116, Tones("#ffd070", "#f8783a", "#c83a2c", "#701c1c")))
-    return [sprout(maple, 74, -64, sway(1.2)), _pool(DEEP_WATER, STONE), _koi(-46, 14, ORANGE, 0),
+    evergreen = standing(130, 140, greenery.tree(116, greenery.HOLLY, seed=3))
+    return [sprout(evergreen, 74, -64, sway(1.2)), _pool(DEEP_WATER, STONE), _koi(-46, 14, ORANGE, 0),
             _koi(46, 14, RED, 0.3), ripple(0, 18, 46, 0.3), Part(standing(244, 124, _bridge(), below=14), 0, -20),
-            _lily(0, 36, 17), _lily(96, 4, 15), lantern]
+            _stepping_stone(96, 8, 13, 3), lantern]

@@ -1,4 +1,8 @@
-"""Small moving parts that several ornaments share."""
+"""Small moving parts that several ornaments share.
+
+The ornaments stand in the garden in summer and in the snow alike, so what grows on them keeps its leaves and opens
+in both seasons: camellias, hellebores and pansies among evergreen leaves.
+"""
 
 from garden import greenery, solids
 from garden.rig import breathe, glimmer, hanging, passing, sprout, standing, sway
@@ -10,8 +14,8 @@ def blooms(radius, *names):
     return [flowers.flower(name, radius) for name in names]
 
 
-def shrub(x, y, width, *names):
-    bush = greenery.bush(width, blooms=blooms(7 + width / 16, *names), seed=int(x))
+def shrub(x, y, width, *names, tones=greenery.HOLLY):
+    bush = greenery.bush(width, tones, blooms(7 + width / 16, *names), seed=int(x))
     return sprout(standing(width * 1.2, width * 0.82, bush, below=width * 0.2), x, y, sway(1.5, x / 300))
 
 
