@@ -233,6 +233,8 @@ void Decoder::run(Job& job, const std::function<void(Image&&)>& keep) {
         }
     };
     job.decoded = decodePng(png, add) && rows == height;
+    job.width = width;
+    job.height = height;
     job.coverage = scan.result();
     job.stripsHold = {0, 0, width, height};
     if (job.decoded && !job.keepWhole && job.coverage.held != job.stripsHold) keepOnlyWhatShows(job);

@@ -33,6 +33,9 @@ public:
         bool decoded = false;
         /// The picture in pieces of rows, from the top, so that it can be handed over and let go of piecemeal.
         std::vector<engine::Image> strips;
+        /// The whole picture's, once it is decoded: the file may have changed since it was last.
+        int width = 0;
+        int height = 0;
         /// Found from the rows as they are decoded, so that the frame thread need not look at them again.
         Coverage coverage;
         /// The part of the picture that the strips hold once it is done: only what shows, as `coverage.held`.

@@ -65,8 +65,9 @@ struct SdlTexture final : Texture {
         filledRows = 0;
     }
 
-    int width;
-    int height;
+    /// The whole picture's pixels, as its file was when it was last decoded.
+    mutable int width;
+    mutable int height;
     Decoder* decoder;
     mutable Renderer::Reread reread;  ///< Empty when there is no file, or none that decodes.
     mutable Ref<Decoder::Job> job;    ///< The pixels on their way, until they are all in `handle`.
@@ -230,8 +231,10 @@ void SdlTextures::prepare(const DrawList& list) {
             if (shown[asked]->wantsPixels()) request(*shown[asked], true);
             askedBytes += shown[asked]->decodedBytes();
         }
+        // As it was counted: a file that has changed size since it was opened is now known by its new one.
+        const std::size_t bytes = texture->decodedBytes();
         take(*texture, kAllBytes);
-        askedBytes -= texture->decodedBytes();
+        askedBytes -= bytes;
     }
     // Starting up waits for the first frame alone.
     if (_frame > 1) takeFinished();
@@ -295,8 +298,11 @@ std::size_t SdlTextures::takeAsDecoded(const SdlTexture& texture) {
         return 0;
     }
     std::size_t taken = 0;
+    // The file may have changed size since, and then its strips have no place in this texture.
+    bool fits = true;
     const auto fill = [&](Image&& strip) {
-        texture.fill(strip);
+        fits = fits && strip.width == texture.width && texture.filledRows + strip.height <= texture.height;
+        if (fits) texture.fill(strip);
         taken += strip.pixels.size();
     };
     if (!_decoder.runHere(job, fill)) {
@@ -310,7 +316,7 @@ std::size_t SdlTextures::takeAsDecoded(const SdlTexture& texture) {
     }
     finishTaking(texture);
     _freed = true;
-    if (job->coverage != texture.coverage) {
+    if (!fits || job->coverage != texture.coverage) {
         // The file is not what it was. It is decoded again at once, as a picture seen for the first time is, so that
         // this frame still shows it and what shows of it now, or nothing if nothing does.
         texture.filling = nullptr;
@@ -337,6 +343,8 @@ std::size_t SdlTextures::take(const SdlTexture& texture, std::size_t mostBytes) 
     if (!texture.filling) {
         // Its coverage comes with its texture, so that it is never drawn without knowing what shows of it.
         texture.coverage = job.coverage;
+        texture.width = job.width;
+        texture.height = job.height;
         texture.blank = job.coverage.held.isEmpty();
         if (texture.blank) {
             texture.held = {};

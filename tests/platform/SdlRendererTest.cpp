@@ -541,7 +541,7 @@ TEST_F(Drawing, APictureDecodedAgainGoesToItsTexturePieceByPiece) {
         shows.batches.emplace_back().texture = texture.get();
         textures.prepare(shows);
     };
-    // The texture's rows from the bottom, where the last piece lies.
+    // The texture's last pixel, at the bottom of the last piece.
     const auto bottomRows = [&] {
         SDL_Renderer* sdl = window.renderer().sdl();
         SDL_SetRenderTarget(sdl, nullptr);
@@ -549,12 +549,12 @@ TEST_F(Drawing, APictureDecodedAgainGoesToItsTexturePieceByPiece) {
         SDL_RenderSetScale(sdl, 1, 1);
         SDL_RenderSetClipRect(sdl, nullptr);
         SDL_Texture* texture = platform::sdlTexture(*picture);
-        int height = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, nullptr, &height);
+        int width = 0, height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        const SDL_Rect from{kWidth - 100, height - 100, 100, 100}, to{0, 0, 100, 100};
+        const SDL_Rect from{width - 1, height - 1, 1, 1}, to{0, 0, 1, 1};
         SDL_RenderCopy(sdl, texture, &from, &to);
-        return pixelAt(window.renderer().readPixels(), 99, 99);
+        return pixelAt(window.renderer().readPixels(), 0, 0);
     };
     const Color expected = before.back();
 
@@ -574,6 +574,24 @@ TEST_F(Drawing, APictureDecodedAgainGoesToItsTexturePieceByPiece) {
     ASSERT_NE(platform::sdlTexture(*picture), nullptr);
     EXPECT_EQ(platform::coverageOf(*picture).held, (platform::PixelBox{0, 2 * kMargin - 1, kWidth, kHeight}));
     EXPECT_EQ(bottomRows(), changed.back());
+
+    // A file of another size is shown from a texture of its own size, never from the strips of one in the other's.
+    for (const auto& [width, height] : {std::pair{64, kHeight}, {kWidth, kHeight / 2}, {kWidth + 64, kHeight}}) {
+        SCOPED_TRACE(formatted("%d x %d", width, height));
+        std::vector<Color> resized;
+        for (std::size_t row = 0; row < std::size_t(height); ++row) {
+            const auto from = changed.begin() + static_cast<std::ptrdiff_t>(row % kHeight * kWidth);
+            for (int x = 0; x < width; ++x) resized.push_back(from[x % kWidth]);
+        }
+        file = pngOfWidth(resized, width);
+        show(rival);
+        show(picture);
+        ASSERT_NE(platform::sdlTexture(*picture), nullptr);
+        EXPECT_EQ(platform::coverageOf(*picture).held, (platform::PixelBox{0, 2 * kMargin - 1, width, height}));
+        EXPECT_EQ(bottomRows(), resized.back());
+        // Drawn across the whole sprite still, as a picture of the size it was opened at.
+        EXPECT_LT(distance(platform::uvMapOf(*picture)({1, 1}), {1, 1}), 1e-5f);
+    }
 
     // One that shows nothing now keeps no part of what it held, which would count against the budget.
     file = pngOfWidth(std::vector<Color>(std::size_t{kWidth} * kHeight, Color{0, 0, 0, 0}), kWidth);
