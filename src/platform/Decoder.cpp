@@ -11,17 +11,6 @@ namespace platform {
 
 using namespace engine;
 
-namespace {
-
-#ifdef __GLIBC__
-// Pictures are decoded on the workers and let go of on the frame thread. With a heap for each thread, memory that one
-// worker freed would stay resident until that worker needed it again. The limit holds only for threads that take
-// their first memory after it is set, so it is set as the program is loaded, before any thread is started.
-[[maybe_unused]] const bool oneHeap = mallopt(M_ARENA_MAX, 1) == 1;
-#endif
-
-}  // namespace
-
 Decoder::Decoder(int workers) {
     for (int worker = 0; worker < workers; ++worker) {
         _workers.emplace_back([this](const std::stop_token& stop) { work(stop); });

@@ -1,7 +1,5 @@
 #include "platform/SdlTextures.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <ranges>
 
@@ -115,17 +113,7 @@ bool hidesTheScreen(const DrawList& list, const DrawList::Batch& batch) {
 }  // namespace
 
 SdlTextures::SdlTextures(SDL_Renderer* renderer, std::size_t budgetBytes, Decoder& decoder)
-    : _renderer(renderer), _budgetBytes(budgetBytes), _decoder(decoder) {
-#ifdef __GLIBC__
-    // A software rasteriser keeps its textures on the heap, where those that go would leave holes that stay resident,
-    // and most textures that keep only what shows of their pictures are small. What the rasteriser takes and frees
-    // within every frame, on the other hand, costs a page fault for every page when it comes from the system: at
-    // 16 KB that was a fifth more processor time a frame, at 32 KB it is none that can be told from noise. At 64 KB
-    // the heap itself grew by 1.7 MB over two hundred games; at 32 KB it levels off after some forty.
-    mallopt(M_MMAP_THRESHOLD, 32 << 10);
-    mallopt(M_TRIM_THRESHOLD, 4 << 20);
-#endif
-}
+    : _renderer(renderer), _budgetBytes(budgetBytes), _decoder(decoder) {}
 
 Ref<Texture> SdlTextures::open(const std::string& path, std::string_view png, Renderer::Reread reread) {
     auto early = _decoder.takeEarly(path);
