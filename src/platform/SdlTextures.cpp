@@ -126,16 +126,18 @@ SdlTextures::SdlTextures(SDL_Renderer* renderer, std::size_t budgetBytes, Decode
     : _renderer(renderer), _budgetBytes(budgetBytes), _decoder(decoder) {}
 
 Ref<Texture> SdlTextures::open(const std::string& path, std::string_view png, Renderer::Reread reread) {
+    // The start may have begun to decode it from these very bytes.
     auto early = _decoder.takeEarly(path);
-    if (early) _decoder.wait(early);
-    // A file checked or decoded early has passed its check on the way.
-    const auto size = early ? (early->decoded ? pngSize(png) : std::nullopt) : checkPng(png);
-    if (!size) return nullptr;
+    const auto size = checkPng(png);
+    if (!size) {
+        if (early) _decoder.forget(early);
+        return nullptr;
+    }
     auto texture = make<SdlTexture>(*size, State::Unloaded, &_decoder);
     texture->reread = std::move(reread);
     texture->lastFrame = _frame;
     // Its pixels reach the texture once it is drawn, or bit by bit while others are.
-    if (early && !early->onlyChecked) {
+    if (early) {
         texture->job = std::move(early);
         texture->state = State::OnItsWay;
     }

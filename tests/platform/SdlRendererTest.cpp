@@ -472,35 +472,37 @@ TEST_F(Drawing, PicturesDecodedEarlyOrAheadAreReadyWithoutReadingThemAgain) {
     const std::string whole = png({{1, 2, 3}, {4, 5, 6}});
     std::string damaged = whole;
     damaged[whole.find("IDAT") + 8] ^= 1;
-    decoder.decodeEarly("whole.png", [&] { return whole; });
-    decoder.decodeEarly("damaged.png", [&] { return damaged; });
+    decoder.decodeEarly("whole.png", whole);
+    decoder.decodeEarly("damaged.png", damaged);
+    decoder.decodeEarly("unwanted.png", whole);
 
     const auto never = [] {
         ADD_FAILURE() << "read again";
         return std::string();
     };
     EXPECT_EQ(textures.open("damaged.png", damaged, never), nullptr);
-    // Checked early, so not again, and decoded only when drawn.
-    decoder.keepEarlyCheck("refused.png", false);
-    EXPECT_EQ(textures.open("refused.png", whole, never), nullptr);
-    decoder.keepEarlyCheck("passed.png", true);
-    std::atomic<int> reads = 0;
-    const auto passed = textures.open("passed.png", damaged, [&] {
-        ++reads;
-        return whole;
-    });
-    ASSERT_NE(passed, nullptr);
-    EXPECT_EQ(reads, 0);
     const auto early = textures.open("whole.png", whole, never);
     ASSERT_NE(early, nullptr);
     DrawList showsEarly;
     showsEarly.batches.emplace_back().texture = early.get();
-    showsEarly.batches.emplace_back().texture = passed.get();
     textures.prepare(showsEarly);
     EXPECT_NE(platform::sdlTexture(*early), nullptr);
     EXPECT_TRUE(platform::coverageOf(*early).known);
-    EXPECT_NE(platform::sdlTexture(*passed), nullptr);
-    EXPECT_EQ(reads, 1);
+
+    // Once the first frame is out, nothing is early: a picture that it did not want is read when it is drawn.
+    std::atomic<int> reads = 0;
+    decoder.decodeEarly("late.png", whole);
+    for (const char* name : {"unwanted.png", "late.png"}) {
+        const auto late = textures.open(name, whole, [&] {
+            ++reads;
+            return whole;
+        });
+        DrawList showsLate;
+        showsLate.batches.emplace_back().texture = late.get();
+        textures.prepare(showsLate);
+        EXPECT_NE(platform::sdlTexture(*late), nullptr) << name;
+    }
+    EXPECT_EQ(reads, 2);
 
     reads = 0;
     const auto ahead = textures.open("ahead.png", whole, [&] {
