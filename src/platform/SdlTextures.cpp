@@ -16,16 +16,26 @@ using namespace engine;
 struct SdlTexture final : Texture {
     enum class State { Unloaded, OnItsWay, Resident, GivenUp };
 
-    SdlTexture(Size pixels, State state, Decoder* decoder = nullptr)
+    /// One from a file counts its pixels on their way in `onTheWay`.
+    SdlTexture(Size pixels, State state, Decoder* decoder = nullptr, std::size_t* onTheWay = nullptr)
         : Texture(pixels),
           width(static_cast<int>(pixels.width)),
           height(static_cast<int>(pixels.height)),
           decoder(decoder),
+          onTheWay(onTheWay),
           state(state),
           held{0, 0, width, height} {}
-    // A worker must not go on reading the file for a texture that is gone.
     ~SdlTexture() override {
+        // A worker must not go on reading the file for a texture that is gone.
         if (job) decoder->forget(job);
+        moveTo(State::Unloaded);
+    }
+
+    /// The one way from state to state, which keeps the count of the pixels on their way.
+    void moveTo(State next) {
+        if (state == State::OnItsWay) *onTheWay -= countedOnTheWay;
+        if (next == State::OnItsWay) *onTheWay += countedOnTheWay = decodedBytes();
+        state = next;
     }
 
     /// What the whole picture takes while it is decoded and handed over.
@@ -64,6 +74,7 @@ struct SdlTexture final : Texture {
     int width;   ///< The whole picture's pixels, as its file was when it was last decoded.
     int height;  ///< See `width`.
     Decoder* decoder;
+    std::size_t* onTheWay;
     Renderer::Reread reread;  ///< Empty for a picture that is not from a file, or whose file does not decode.
     State state;
     std::uint64_t lastFrame = 0;  ///< The last that drew it or asked for it ahead.
@@ -76,6 +87,8 @@ struct SdlTexture final : Texture {
 
     // On its way.
     Ref<Decoder::Job> job;
+    /// What it counts for in `onTheWay`, which its file may have changed since.
+    std::size_t countedOnTheWay = 0;
     /// Decoded ahead without room for its texture, so handed over only once it is drawn.
     bool waitsForRoom = false;
     /// Its pixels, while they reach the texture over one frame or several. It is drawn only once they are all there.
@@ -133,13 +146,13 @@ Ref<Texture> SdlTextures::open(const std::string& path, std::string_view png, Re
         if (early) _decoder.forget(early);
         return nullptr;
     }
-    auto texture = make<SdlTexture>(*size, State::Unloaded, &_decoder);
+    auto texture = make<SdlTexture>(*size, State::Unloaded, &_decoder, &_bytesOnTheWay);
     texture->reread = std::move(reread);
     texture->lastFrame = _frame;
     // Its pixels reach the texture once it is drawn, or bit by bit while others are.
     if (early) {
         texture->job = std::move(early);
-        texture->state = State::OnItsWay;
+        texture->moveTo(State::OnItsWay);
     }
     _fromFiles.push_back(texture);
     return texture;
@@ -178,7 +191,7 @@ void SdlTextures::decodeAhead(const Texture& picture) {
     // Without room for its texture yet, it is decoded all the same, and waits with the pixels on their way until it
     // is shown, so that the frame that first shows it need not wait for a worker. Such a one must fit with the rest.
     const bool waits = !makeRoomAhead(texture.bytes());
-    if (waits && bytesOnTheWay() + texture.decodedBytes() > kMostBytesOnTheWay) return;
+    if (waits && _bytesOnTheWay + texture.decodedBytes() > kMostBytesOnTheWay) return;
     request(texture, false);
     texture.waitsForRoom = waits;
 }
@@ -195,7 +208,7 @@ void SdlTextures::prepare(const DrawList& list) {
             _decoder.forget(texture.job);
             texture.job = nullptr;
             texture.waitsForRoom = false;
-            texture.state = State::Unloaded;
+            texture.moveTo(State::Unloaded);
             _freed = true;
         }
     }
@@ -246,36 +259,25 @@ void SdlTextures::prepare(const DrawList& list) {
 }
 
 bool SdlTextures::isSettled() const {
-    return !_freed && bytesOnTheWay() == 0 && _decoder.isIdle();
-}
-
-std::size_t SdlTextures::bytesOnTheWay() const {
-    std::size_t bytes = 0;
-    for (const auto& entry : _fromFiles) {
-        if (const auto texture = entry.lock(); texture && texture->state == State::OnItsWay) {
-            bytes += texture->decodedBytes();
-        }
-    }
-    return bytes;
+    return !_freed && _bytesOnTheWay == 0 && _decoder.isIdle();
 }
 
 bool SdlTextures::hasRoomOnTheWay(std::size_t bytes) const {
-    const std::size_t onTheWay = bytesOnTheWay();
-    return onTheWay == 0 || onTheWay + bytes <= kMostBytesOnTheWay;
+    return _bytesOnTheWay == 0 || _bytesOnTheWay + bytes <= kMostBytesOnTheWay;
 }
 
 void SdlTextures::request(SdlTexture& texture, bool soon) {
     if (texture.state == State::Unloaded) {
         // One wanted now that was decoded before can take its rows as they come, since it is known what shows of it.
         texture.job = _decoder.decode(texture.reread, false, soon, soon && texture.coverage.known);
-        texture.state = State::OnItsWay;
+        texture.moveTo(State::OnItsWay);
     } else if (texture.state == State::OnItsWay && soon) {
         _decoder.hurry(texture.job);
     }
 }
 
 void SdlTextures::becomeResident(SdlTexture& texture) {
-    texture.state = State::Resident;
+    texture.moveTo(State::Resident);
     texture.handle = std::move(texture.filling);
     texture.job = nullptr;
     texture.waitsForRoom = false;
@@ -286,7 +288,7 @@ void SdlTextures::becomeResident(SdlTexture& texture) {
 
 void SdlTextures::giveUp(SdlTexture& texture) {
     logLine("A picture of %d x %d pixels cannot be decoded", texture.width, texture.height);
-    texture.state = State::GivenUp;
+    texture.moveTo(State::GivenUp);
     texture.reread = nullptr;
     texture.job = nullptr;
     texture.filling = nullptr;
@@ -297,7 +299,7 @@ void SdlTextures::giveUp(SdlTexture& texture) {
 }
 
 void SdlTextures::putOut(SdlTexture& texture) {
-    texture.state = State::Unloaded;
+    texture.moveTo(State::Unloaded);
     texture.handle = nullptr;
     _freed = true;
 }
@@ -306,7 +308,7 @@ std::size_t SdlTextures::takeAsDecoded(SdlTexture& texture) {
     // Each piece goes to the texture as soon as it is decoded and is let go of at once, so that a large picture is
     // never held twice over: once in pieces and once in its texture.
     const Ref<Decoder::Job> job = texture.job;
-    makeRoom(std::max(bytesOf(texture.coverage.held), bytesOnTheWay()));
+    makeRoom(std::max(bytesOf(texture.coverage.held), _bytesOnTheWay));
     if (!texture.allocate(_renderer, texture.coverage.held)) {
         // Given up before waiting, which throws what reading it threw.
         giveUp(texture);
@@ -375,7 +377,7 @@ std::size_t SdlTextures::take(SdlTexture& texture, std::size_t mostBytes) {
             return taken;
         }
         // What is still on its way takes memory too, this picture's among it.
-        makeRoom(std::max(bytesOf(job->coverage.held), bytesOnTheWay()));
+        makeRoom(std::max(bytesOf(job->coverage.held), _bytesOnTheWay));
         if (!texture.allocate(_renderer, job->coverage.held)) {
             giveUp(texture);
             return taken;
@@ -429,7 +431,7 @@ bool SdlTextures::makeRoomAhead(std::size_t bytes) {
         return texture.state == State::Resident && texture.lastFrame + kStaleFrames < _frame;
     };
     const auto resident = residentByLastDrawn();
-    std::size_t kept = bytesOnTheWay() + bytes;
+    std::size_t kept = _bytesOnTheWay + bytes;
     for (const auto& texture : resident) {
         if (texture->state == State::Resident && !isStale(*texture)) kept += texture->bytes();
     }

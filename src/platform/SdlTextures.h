@@ -65,7 +65,6 @@ private:
     static constexpr std::uint64_t kFramesBetweenTrims = 60;
     static constexpr std::size_t kAllBytes = SIZE_MAX;
 
-    std::size_t bytesOnTheWay() const;
     bool hasRoomOnTheWay(std::size_t bytes) const;
     /// Unloaded to on its way.
     void request(SdlTexture& texture, bool soon);
@@ -92,6 +91,8 @@ private:
     std::vector<std::weak_ptr<SdlTexture>> _fromFiles;
     std::weak_ptr<SdlTexture> _canvas;
     std::uint64_t _frame = 0;
+    /// Of the pictures that are on their way, kept by their changes of state.
+    std::size_t _bytesOnTheWay = 0;
     bool _freed = false;  ///< Whether pixels have gone since the heap was last trimmed.
     std::uint64_t _lastTrim = 0;
 };

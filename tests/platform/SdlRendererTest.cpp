@@ -595,6 +595,13 @@ TEST_F(Drawing, APictureDecodedAgainGoesToItsTexturePieceByPiece) {
         EXPECT_LT(distance(platform::uvMapOf(*picture)({1, 1}), {1, 1}), 1e-5f);
     }
 
+    // Nothing stays counted as on its way, not even the pixels of a file that changed size on the way.
+    for (int frame = 0; frame < 1000 && !textures.isSettled(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        textures.prepare({});
+    }
+    EXPECT_TRUE(textures.isSettled());
+
     // One that shows nothing now keeps no part of what it held, which would count against the budget.
     file = pngOfWidth(std::vector<Color>(std::size_t{kWidth} * kHeight, Color{0, 0, 0, 0}), kWidth);
     show(rival);
