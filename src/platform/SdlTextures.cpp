@@ -42,7 +42,6 @@ struct SdlTexture final : Texture {
     std::size_t decodedBytes() const { return std::size_t{4} * width * height; }
     /// What its texture takes, or would.
     std::size_t bytes() const { return std::size_t{4} * held.width() * held.height(); }
-    bool hasTexture() const { return handle || filling; }
 
     /// The texture for the pixels that `box` names, taken from those of the whole picture, once its coverage is
     /// known.
@@ -83,6 +82,7 @@ struct SdlTexture final : Texture {
     Coverage coverage;
     /// The part of the whole picture that its texture holds, or would.
     PixelBox held;
+    /// Whether every pixel that its texture holds is solid, as a canvas's are.
     bool opaque = true;
 
     // On its way.
