@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "Measurements.h"
+#include "platform/Heap.h"
 #include "platform/Report.h"
 
 namespace {
@@ -25,6 +26,8 @@ bool runApart(void (*part)()) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    // As the game sets it, since the memory measured is the game's.
+    platform::setHeapForTheGame();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const bool shots = arguments.size() == 2 && arguments[0] == "shots";
     const bool eachGame = arguments.size() == 2 && arguments[0] == "memory" && arguments[1] == "--each-game";

@@ -9,6 +9,7 @@
 #include "core/AppDelegate.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/Options.h"
+#include "platform/Heap.h"
 #include "platform/Report.h"
 
 namespace {
@@ -70,6 +71,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) try {
+    platform::setHeapForTheGame();
     std::jthread watcher;
     const auto afterFirstFrame = [&] {
         finishDrawing();

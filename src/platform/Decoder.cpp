@@ -11,17 +11,6 @@ namespace platform {
 
 using namespace engine;
 
-namespace {
-
-#ifdef __GLIBC__
-// Pictures are decoded on the workers and let go of on the frame thread. With a heap for each thread, memory that one
-// worker freed would stay resident until that worker needed it again. The limit holds only for threads that take
-// their first memory after it is set, so it is set as the program is loaded, before any thread is started.
-[[maybe_unused]] const bool oneHeap = mallopt(M_ARENA_MAX, 1) == 1;
-#endif
-
-}  // namespace
-
 Decoder::Decoder(int workers) {
     for (int worker = 0; worker < workers; ++worker) {
         _workers.emplace_back([this](const std::stop_token& stop) { work(stop); });
@@ -110,20 +99,19 @@ void Decoder::forget(const Ref<Job>& job) {
     if (std::erase(_queue, job) == 0) _changed.wait(lock, [&] { return job->done; });
 }
 
-void Decoder::decodeEarly(const std::string& path, Renderer::Reread read) {
-    auto job = decode(std::move(read), true, false);
-    const std::scoped_lock lock(_mutex);
-    _early[path] = std::move(job);
-}
-
-void Decoder::keepEarlyCheck(const std::string& path, bool passed) {
+void Decoder::decodeEarly(const std::string& path, std::string png) {
+    // Read once, by the start: the job hands its bytes over the one time that it reads them.
     auto job = make<Job>();
-    job->onlyChecked = true;
-    job->done = true;
-    job->decoded = passed;
-    const std::scoped_lock lock(_mutex);
-    // A picture that is decoded early is checked on the way; once the first frame is drawn, nothing is early.
-    if (!_earlyDropped) _early.try_emplace(path, std::move(job));
+    job->read = [bytes = std::make_shared<std::string>(std::move(png))] { return std::exchange(*bytes, {}); };
+    job->check = true;
+    {
+        const std::scoped_lock lock(_mutex);
+        // Once the first frame is drawn, nothing is early.
+        if (_earlyDropped) return;
+        _queue.push_back(job);
+        _early[path] = std::move(job);
+    }
+    _changed.notify_one();
 }
 
 Ref<Decoder::Job> Decoder::takeEarly(const std::string& path) {
@@ -233,6 +221,8 @@ void Decoder::run(Job& job, const std::function<void(Image&&)>& keep) {
         }
     };
     job.decoded = decodePng(png, add) && rows == height;
+    job.width = width;
+    job.height = height;
     job.coverage = scan.result();
     job.stripsHold = {0, 0, width, height};
     if (job.decoded && !job.keepWhole && job.coverage.held != job.stripsHold) keepOnlyWhatShows(job);

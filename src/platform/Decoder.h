@@ -26,13 +26,14 @@ public:
         /// Whether the strips stay whole rows: the frame thread, which knows what shows from an earlier decode, takes
         /// them as they come.
         bool keepWhole = false;
-        /// The file was only checked, without its pixels: `decoded` tells whether it passed.
-        bool onlyChecked = false;
 
         bool done = false;
         bool decoded = false;
         /// The picture in pieces of rows, from the top, so that it can be handed over and let go of piecemeal.
         std::vector<engine::Image> strips;
+        /// The whole picture's, once it is decoded: the file may have changed since it was last.
+        int width = 0;
+        int height = 0;
         /// Found from the rows as they are decoded, so that the frame thread need not look at them again.
         Coverage coverage;
         /// The part of the picture that the strips hold once it is done: only what shows, as `coverage.held`.
@@ -71,12 +72,10 @@ public:
     /// Whether no picture waits or is being decoded, and no trim is wanted or under way.
     bool isIdle();
 
-    /// A picture that the first frame will want, decoded while the window is being opened.
-    void decodeEarly(const std::string& path, engine::Renderer::Reread read);
-    /// A picture whose file was checked while the game started, but which may not be shown at once, so that it is
-    /// left to be decoded when it is wanted. Once the early pictures have been let go of, it is forgotten.
-    void keepEarlyCheck(const std::string& path, bool passed);
-    /// The job for a picture asked for by `decodeEarly` or `keepEarlyCheck`, only once; null for any other.
+    /// A picture that the first frame will want, decoded from the bytes that the start read for it while the window
+    /// is being opened. Once the early pictures have been let go of, it is not decoded.
+    void decodeEarly(const std::string& path, std::string png);
+    /// The job for a picture asked for by `decodeEarly`, only once; null for any other.
     engine::Ref<Job> takeEarly(const std::string& path);
     /// Lets go of the early pictures that were not wanted after all.
     void dropEarly();

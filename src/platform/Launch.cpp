@@ -8,7 +8,6 @@
 #include "engine/Random.h"
 #include "platform/FrameLoop.h"
 #include "platform/OpenAlDevice.h"
-#include "platform/Png.h"
 #include "platform/SqliteStore.h"
 #include "platform/StartFiles.h"
 #include "platform/TextModule.h"
@@ -48,27 +47,15 @@ void runInWindow(Application& application, Host& host, const Launch& launch, con
         throw std::runtime_error("there are no assets in " + launch.assetsFolder.string());
     }
     // Opening a window takes long enough to read the files that the start wants, to decode the first pictures, to
-    // open the save and to open the sound device meanwhile.
+    // open the save and to open the sound device meanwhile. The first pictures are decoded from the very bytes that
+    // are read ahead for the start, so that each file is read once.
     Decoder decoder;
     const auto firstPictures = application.firstPictures();
-    // Other pictures that the start opens are only checked on the way, since the first frame may not show them.
     StartFiles files(launch.assetsFolder, launch.dataFolder / "start-files.txt",
                      [&decoder, first = std::set(firstPictures.begin(), firstPictures.end())](const std::string& path,
                                                                                               std::string_view bytes) {
-                         if (path.ends_with(".png") && !first.contains(path)) {
-                             decoder.keepEarlyCheck(path, checkPng(bytes).has_value());
-                         }
+                         if (first.contains(path)) decoder.decodeEarly(path, std::string(bytes));
                      });
-    // The decoder has to outlive the worker of `files`, which tells it what it checked, but its early pictures read
-    // through `files`: whatever way this is left, even before a first frame let go of them, no worker may still be
-    // reading one once `files` is gone.
-    struct EarlyPictures {
-        Decoder& decoder;
-        ~EarlyPictures() { decoder.dropEarly(); }
-    } early{decoder};
-    for (const std::string& path : firstPictures) {
-        decoder.decodeEarly(path, [&files, path] { return files.read(path).value_or(""); });
-    }
     auto opening = std::async(std::launch::async, [&] { return std::make_unique<SqliteStore>(launch.dataFolder); });
     // The first frame shows no text, so the text libraries are loaded only once it is out.
     TextModule typesetter(launch.textLanguage, [&files] { return fontsOpenedLastTime(files); });

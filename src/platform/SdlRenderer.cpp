@@ -14,9 +14,6 @@ using namespace engine;
 
 namespace {
 
-/// Enough for the puzzle with a window over it, or for a screenful of the finished garden, with only what shows of
-/// each picture kept.
-constexpr std::size_t kTextureBudgetBytes = 34 << 20;
 /// A solid inside smaller than this share of the screen is not worth the draw call it takes of its own.
 constexpr float kLeastSolidShare = 0.02f;
 /// The canvas costs a screen of pixels to show, and as much again each time it is drawn anew, so it must spare more.
@@ -269,7 +266,7 @@ std::size_t SdlRenderer::Copy::sharedWith(const DrawList& other) const {
 SdlRenderer::SdlRenderer(SDL_Window* window, Size screen, Decoder* decoder)
     : _ownDecoder(decoder ? nullptr : std::make_unique<Decoder>()),
       _renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)),
-      _textures(sdl(), kTextureBudgetBytes, decoder ? *decoder : *_ownDecoder),
+      _textures(sdl(), SdlTextures::kBudgetBytes, decoder ? *decoder : *_ownDecoder),
       _screen(screen) {
     // SDL's own software renderer is no way out: it has no custom blend modes.
     if (!_renderer) throw std::runtime_error(formatted("cannot draw with OpenGL: %s", SDL_GetError()));

@@ -1,7 +1,5 @@
 #include "platform/SdlTextures.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <ranges>
 
@@ -13,30 +11,41 @@ namespace platform {
 
 using namespace engine;
 
-/// Pixels come and go while the picture stays the same, hence `mutable`. A picture from a file keeps on the GPU only
-/// the part of it that shows, which a worker finds while it decodes.
+/// A picture on the GPU. A picture from a file keeps there only the part of it that shows, which a worker finds while
+/// it decodes; see `SdlTextures` for the states that it goes through.
 struct SdlTexture final : Texture {
-    explicit SdlTexture(Size pixels, Decoder* decoder = nullptr)
+    enum class State { Unloaded, OnItsWay, Resident, GivenUp };
+
+    /// One from a file counts its pixels on their way in `onTheWay`.
+    SdlTexture(Size pixels, State state, Decoder* decoder = nullptr, std::size_t* onTheWay = nullptr)
         : Texture(pixels),
           width(static_cast<int>(pixels.width)),
           height(static_cast<int>(pixels.height)),
           decoder(decoder),
+          onTheWay(onTheWay),
+          state(state),
           held{0, 0, width, height} {}
-    // A worker must not go on reading the file for a texture that is gone.
     ~SdlTexture() override {
+        // A worker must not go on reading the file for a texture that is gone.
         if (job) decoder->forget(job);
+        moveTo(State::Unloaded);
+    }
+
+    /// The one way from state to state, which keeps the count of the pixels on their way.
+    void moveTo(State next) {
+        if (state == State::OnItsWay) *onTheWay -= countedOnTheWay;
+        if (next == State::OnItsWay) *onTheWay += countedOnTheWay = decodedBytes();
+        state = next;
     }
 
     /// What the whole picture takes while it is decoded and handed over.
     std::size_t decodedBytes() const { return std::size_t{4} * width * height; }
     /// What its texture takes, or would.
     std::size_t bytes() const { return std::size_t{4} * held.width() * held.height(); }
-    bool isResident() const { return handle || filling || blank; }
-    bool wantsPixels() const { return !handle && !blank && reread; }
 
-    /// The texture for the pixels that `held` names, taken from those of the whole picture, once its coverage is
+    /// The texture for the pixels that `box` names, taken from those of the whole picture, once its coverage is
     /// known.
-    bool allocate(SDL_Renderer* renderer, const PixelBox& box) const {
+    bool allocate(SDL_Renderer* renderer, const PixelBox& box) {
         held = box;
         filling.reset(
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, held.width(), held.height()));
@@ -47,7 +56,7 @@ struct SdlTexture final : Texture {
     }
 
     /// Takes the next rows of the picture, which begin at column `left`, and keeps what of them is held.
-    void fill(const Image& rows, int left = 0) const {
+    void fill(const Image& rows, int left = 0) {
         const int top = std::max(filledRows, held.top);
         const int bottom = std::min(filledRows + rows.height, held.bottom);
         if (top < bottom) {
@@ -60,37 +69,50 @@ struct SdlTexture final : Texture {
         filledRows += rows.height;
     }
 
-    void finishFilling() const {
-        handle = std::move(filling);
-        filledRows = 0;
-    }
-
-    int width;
-    int height;
+    // In every state.
+    int width;   ///< The whole picture's pixels, as its file was when it was last decoded.
+    int height;  ///< See `width`.
     Decoder* decoder;
-    mutable Renderer::Reread reread;  ///< Empty when there is no file, or none that decodes.
-    mutable Ref<Decoder::Job> job;    ///< The pixels on their way, until they are all in `handle`.
-    mutable Handle<SDL_Texture, SDL_DestroyTexture> handle;
-    /// Pixels that reach the texture over several frames; it is drawn only once they are all there.
-    mutable Handle<SDL_Texture, SDL_DestroyTexture> filling;
+    std::size_t* onTheWay;
+    Renderer::Reread reread;  ///< Empty for a picture that is not from a file, or whose file does not decode.
+    State state;
+    std::uint64_t lastFrame = 0;  ///< The last that drew it or asked for it ahead.
+    /// What shows of it, known once it has been decoded and kept while it is unloaded, so that it can be handed over
+    /// as it is decoded again.
+    Coverage coverage;
+    /// The part of the whole picture that its texture holds, or would.
+    PixelBox held;
+    /// Whether every pixel that its texture holds is solid, as a canvas's are.
+    bool opaque = true;
+
+    // On its way.
+    Ref<Decoder::Job> job;
+    /// What it counts for in `onTheWay`, which its file may have changed since.
+    std::size_t countedOnTheWay = 0;
+    /// Decoded ahead without room for its texture, so handed over only once it is drawn.
+    bool waitsForRoom = false;
+    /// Its pixels, while they reach the texture over one frame or several. It is drawn only once they are all there.
+    Handle<SDL_Texture, SDL_DestroyTexture> filling;
     /// The rows of the whole picture handed over so far.
-    mutable int filledRows = 0;
-    mutable std::size_t stripsTaken = 0;
-    mutable std::uint64_t lastFrame = 0;
-    mutable bool opaque = true;
-    /// A picture with nothing on it, which needs no texture.
-    mutable bool blank = false;
-    /// Decoded ahead without room for its texture, so handed over only once it is shown.
-    mutable bool heldBack = false;
-    /// The part of the whole picture that the texture holds.
-    mutable PixelBox held;
-    mutable Coverage coverage;
+    int filledRows = 0;
+    std::size_t stripsTaken = 0;
+
+    // Resident.
+    Handle<SDL_Texture, SDL_DestroyTexture> handle;  ///< Null for a picture with nothing on it.
 };
+
+using State = SdlTexture::State;
 
 namespace {
 
-const SdlTexture& own(const Texture& texture) {
-    return static_cast<const SdlTexture&>(texture);
+/// The engine hands textures round as const, since all that it sees of one, its size, never changes. Their pixels
+/// come and go as the textures decide.
+SdlTexture& own(const Texture& texture) {
+    return const_cast<SdlTexture&>(static_cast<const SdlTexture&>(texture));
+}
+
+std::size_t bytesOf(const PixelBox& box) {
+    return std::size_t{4} * box.width() * box.height();
 }
 
 SDL_BlendMode blending(SDL_BlendFactor source, SDL_BlendFactor screen) {
@@ -114,47 +136,41 @@ bool hidesTheScreen(const DrawList& list, const DrawList::Batch& batch) {
 }  // namespace
 
 SdlTextures::SdlTextures(SDL_Renderer* renderer, std::size_t budgetBytes, Decoder& decoder)
-    : _renderer(renderer), _budgetBytes(budgetBytes), _decoder(decoder) {
-#ifdef __GLIBC__
-    // A software rasteriser keeps its textures on the heap, where those that go would leave holes that stay resident,
-    // and most textures that keep only what shows of their pictures are small. What the rasteriser takes and frees
-    // within every frame, on the other hand, costs a page fault for every page when it comes from the system: at
-    // 16 KB that was a fifth more processor time a frame, at 32 KB it is none that can be told from noise. At 64 KB
-    // the heap itself grew by 1.7 MB over two hundred games; at 32 KB it levels off after some forty.
-    mallopt(M_MMAP_THRESHOLD, 32 << 10);
-    mallopt(M_TRIM_THRESHOLD, 4 << 20);
-#endif
-}
+    : _renderer(renderer), _budgetBytes(budgetBytes), _decoder(decoder) {}
 
 Ref<Texture> SdlTextures::open(const std::string& path, std::string_view png, Renderer::Reread reread) {
+    // The start may have begun to decode it from these very bytes.
     auto early = _decoder.takeEarly(path);
-    if (early) _decoder.wait(early);
-    // A file checked or decoded early has passed its check on the way.
-    const auto size = early ? (early->decoded ? pngSize(png) : std::nullopt) : checkPng(png);
-    if (!size) return nullptr;
-    auto texture = make<SdlTexture>(*size, &_decoder);
+    const auto size = checkPng(png);
+    if (!size) {
+        if (early) _decoder.forget(early);
+        return nullptr;
+    }
+    auto texture = make<SdlTexture>(*size, State::Unloaded, &_decoder, &_bytesOnTheWay);
     texture->reread = std::move(reread);
-    // Its pixels reach the texture once it is drawn, or bit by bit while others are.
-    if (early && !early->onlyChecked) texture->job = std::move(early);
     texture->lastFrame = _frame;
-    if (texture->job) _bytesOnTheWay += texture->decodedBytes();
+    // Its pixels reach the texture once it is drawn, or bit by bit while others are.
+    if (early) {
+        texture->job = std::move(early);
+        texture->moveTo(State::OnItsWay);
+    }
     _fromFiles.push_back(texture);
     return texture;
 }
 
 Ref<Texture> SdlTextures::create(const Image& image) {
-    auto texture = make<SdlTexture>(Size{image.width, image.height});
+    auto texture = make<SdlTexture>(Size{image.width, image.height}, State::Resident);
     CoverageScan scan(image.width, image.height);
     scan.add(image);
     texture->coverage = scan.result();
     if (!texture->allocate(_renderer, {0, 0, image.width, image.height})) return nullptr;
     texture->fill(image);
-    texture->finishFilling();
+    texture->handle = std::move(texture->filling);
     return texture;
 }
 
 Ref<Texture> SdlTextures::createCanvas(int width, int height) {
-    auto texture = make<SdlTexture>(Size{width, height});
+    auto texture = make<SdlTexture>(Size{width, height}, State::Resident);
     // It shares the budget with the pictures from files.
     makeRoom(texture->bytes());
     _canvas = texture;
@@ -165,48 +181,46 @@ Ref<Texture> SdlTextures::createCanvas(int width, int height) {
 }
 
 void SdlTextures::decodeAhead(const Texture& picture) {
-    const SdlTexture& texture = own(picture);
+    SdlTexture& texture = own(picture);
     if (!texture.reread) return;
     // About to be shown, so not to be given up before pictures that have not been shown for a while.
     texture.lastFrame = std::max(texture.lastFrame, _frame);
     // Its pixels, already counted on their way, may take room that has come free since.
-    if (texture.heldBack && makeRoomAhead(0)) texture.heldBack = false;
-    if (texture.isResident() || texture.job || !hasRoomOnTheWay(texture.decodedBytes())) return;
+    if (texture.waitsForRoom && makeRoomAhead(0)) texture.waitsForRoom = false;
+    if (texture.state != State::Unloaded || !hasRoomOnTheWay(texture.decodedBytes())) return;
     // Without room for its texture yet, it is decoded all the same, and waits with the pixels on their way until it
-    // is shown, so that the frame that first shows it need not wait for a worker.
-    const bool heldBack = !makeRoomAhead(texture.bytes());
-    if (heldBack && _bytesHeldBack + texture.decodedBytes() > kMostBytesHeldBack) return;
+    // is shown, so that the frame that first shows it need not wait for a worker. Such a one must fit with the rest.
+    const bool waits = !makeRoomAhead(texture.bytes());
+    if (waits && _bytesOnTheWay + texture.decodedBytes() > kMostBytesOnTheWay) return;
     request(texture, false);
-    texture.heldBack = heldBack;
-    if (heldBack) _bytesHeldBack += texture.decodedBytes();
+    texture.waitsForRoom = waits;
 }
 
 void SdlTextures::prepare(const DrawList& list) {
     if (++_frame == 1) _decoder.dropEarly();
     for (const auto& batch : list.batches) own(*batch.texture).lastFrame = _frame;
     std::erase_if(_fromFiles, [](const auto& texture) { return texture.expired(); });
-    _bytesOnTheWay = 0;
-    _bytesHeldBack = 0;
     for (const auto& entry : _fromFiles) {
-        const auto texture = entry.lock();
-        // Pixels held back for a picture that is no longer wanted ahead make way for others, once a worker is done
+        SdlTexture& texture = *entry.lock();
+        // Pixels that wait for a picture that is no longer wanted ahead make way for others, once a worker is done
         // with them.
-        if (texture->job && texture->heldBack && texture->lastFrame + kHeldBackFrames < _frame &&
-            _decoder.isDone(*texture->job)) {
-            _decoder.forget(texture->job);
-            texture->job = nullptr;
-            texture->heldBack = false;
+        if (texture.waitsForRoom && texture.lastFrame + kWaitingFrames < _frame && _decoder.isDone(*texture.job)) {
+            _decoder.forget(texture.job);
+            texture.job = nullptr;
+            texture.waitsForRoom = false;
+            texture.moveTo(State::Unloaded);
             _freed = true;
         }
-        if (texture->job) _bytesOnTheWay += texture->decodedBytes();
-        if (texture->job && texture->heldBack) _bytesHeldBack += texture->decodedBytes();
     }
 
-    std::vector<const SdlTexture*> shown;
+    const auto wantsPixels = [](const SdlTexture& texture) {
+        return texture.state == State::Unloaded || texture.state == State::OnItsWay;
+    };
+    std::vector<SdlTexture*> shown;
     bool hidden = false;
     for (const auto& batch : list.batches | std::views::reverse) {
-        const SdlTexture& texture = own(*batch.texture);
-        if (texture.wantsPixels()) {
+        SdlTexture& texture = own(*batch.texture);
+        if (wantsPixels(texture)) {
             if (hidden) {
                 if (texture.job || hasRoomOnTheWay(texture.decodedBytes())) request(texture, false);
             } else if (coversTheScreen(list, batch)) {
@@ -222,21 +236,21 @@ void SdlTextures::prepare(const DrawList& list) {
     }
     // The workers decode what is shown together, but only a few pictures ahead of the one that is being handed over.
     std::size_t asked = 0, askedBytes = 0;
-    for (const SdlTexture* texture : shown) {
+    for (SdlTexture* texture : shown) {
         for (; asked < shown.size() &&
                (askedBytes == 0 || askedBytes + shown[asked]->decodedBytes() <= kMostBytesOnTheWay);
              ++asked) {
             // One that a picture over the whole screen has taken already is done.
-            if (shown[asked]->wantsPixels()) request(*shown[asked], true);
+            if (wantsPixels(*shown[asked])) request(*shown[asked], true);
             askedBytes += shown[asked]->decodedBytes();
         }
+        // As it was counted: a file that has changed size since it was opened is now known by its new one.
+        const std::size_t bytes = texture->decodedBytes();
         take(*texture, kAllBytes);
-        askedBytes -= texture->decodedBytes();
+        askedBytes -= bytes;
     }
     // Starting up waits for the first frame alone.
     if (_frame > 1) takeFinished();
-    // Once a second at most, since it takes the heap's lock for a while.
-    constexpr std::uint64_t kFramesBetweenTrims = 60;
     if (_freed && _frame >= _lastTrim + kFramesBetweenTrims) {
         _decoder.trimSoon();
         _freed = false;
@@ -245,58 +259,68 @@ void SdlTextures::prepare(const DrawList& list) {
 }
 
 bool SdlTextures::isSettled() const {
-    const auto onItsWay = [](const auto& entry) {
-        const auto texture = entry.lock();
-        return texture && texture->job;
-    };
-    return !_freed && std::ranges::none_of(_fromFiles, onItsWay) && _decoder.isIdle();
+    return !_freed && _bytesOnTheWay == 0 && _decoder.isIdle();
 }
 
 bool SdlTextures::hasRoomOnTheWay(std::size_t bytes) const {
     return _bytesOnTheWay == 0 || _bytesOnTheWay + bytes <= kMostBytesOnTheWay;
 }
 
-void SdlTextures::request(const SdlTexture& texture, bool soon) {
-    if (!texture.job) {
+void SdlTextures::request(SdlTexture& texture, bool soon) {
+    if (texture.state == State::Unloaded) {
         // One wanted now that was decoded before can take its rows as they come, since it is known what shows of it.
         texture.job = _decoder.decode(texture.reread, false, soon, soon && texture.coverage.known);
-        _bytesOnTheWay += texture.decodedBytes();
-    } else if (soon) {
+        texture.moveTo(State::OnItsWay);
+    } else if (texture.state == State::OnItsWay && soon) {
         _decoder.hurry(texture.job);
     }
 }
 
-void SdlTextures::finishTaking(const SdlTexture& texture) {
-    texture.heldBack = false;
-    texture.stripsTaken = 0;
+void SdlTextures::becomeResident(SdlTexture& texture) {
+    texture.moveTo(State::Resident);
+    texture.handle = std::move(texture.filling);
     texture.job = nullptr;
-    _bytesOnTheWay -= std::min(_bytesOnTheWay, texture.decodedBytes());
-}
-
-void SdlTextures::giveUp(const SdlTexture& texture) {
-    logLine("A picture of %d x %d pixels cannot be decoded", texture.width, texture.height);
-    texture.handle = nullptr;
-    texture.filling = nullptr;
-    texture.reread = nullptr;
-    finishTaking(texture);
+    texture.waitsForRoom = false;
+    texture.stripsTaken = 0;
+    texture.filledRows = 0;
     _freed = true;
 }
 
-std::size_t SdlTextures::takeAsDecoded(const SdlTexture& texture) {
+void SdlTextures::giveUp(SdlTexture& texture) {
+    logLine("A picture of %d x %d pixels cannot be decoded", texture.width, texture.height);
+    texture.moveTo(State::GivenUp);
+    texture.reread = nullptr;
+    texture.job = nullptr;
+    texture.filling = nullptr;
+    texture.handle = nullptr;
+    texture.waitsForRoom = false;
+    texture.stripsTaken = 0;
+    _freed = true;
+}
+
+void SdlTextures::putOut(SdlTexture& texture) {
+    texture.moveTo(State::Unloaded);
+    texture.handle = nullptr;
+    _freed = true;
+}
+
+std::size_t SdlTextures::takeAsDecoded(SdlTexture& texture) {
     // Each piece goes to the texture as soon as it is decoded and is let go of at once, so that a large picture is
     // never held twice over: once in pieces and once in its texture.
     const Ref<Decoder::Job> job = texture.job;
-    const PixelBox& held = texture.coverage.held;
-    makeRoom(std::max(std::size_t{4} * held.width() * held.height(), _bytesOnTheWay));
-    if (!texture.allocate(_renderer, held)) {
+    makeRoom(std::max(bytesOf(texture.coverage.held), _bytesOnTheWay));
+    if (!texture.allocate(_renderer, texture.coverage.held)) {
         // Given up before waiting, which throws what reading it threw.
         giveUp(texture);
         _decoder.wait(job);
         return 0;
     }
     std::size_t taken = 0;
+    // The file may have changed size since, and then its strips have no place in this texture.
+    bool fits = true;
     const auto fill = [&](Image&& strip) {
-        texture.fill(strip);
+        fits = fits && strip.width == texture.width && texture.filledRows + strip.height <= texture.height;
+        if (fits) texture.fill(strip);
         taken += strip.pixels.size();
     };
     if (!_decoder.runHere(job, fill)) {
@@ -308,73 +332,75 @@ std::size_t SdlTextures::takeAsDecoded(const SdlTexture& texture) {
         Decoder::rethrow(*job);
         return taken;
     }
-    finishTaking(texture);
-    _freed = true;
-    if (job->coverage != texture.coverage) {
-        // The file is not what it was. It is decoded again at once, as a picture seen for the first time is, so that
-        // this frame still shows it and what shows of it now, or nothing if nothing does.
-        texture.filling = nullptr;
-        texture.job = _decoder.decode(texture.reread, false, true);
-        _bytesOnTheWay += texture.decodedBytes();
-        return taken + take(texture, kAllBytes);
+    if (fits && job->coverage == texture.coverage) {
+        becomeResident(texture);
+        return taken;
     }
-    texture.finishFilling();
+    // The file is not what it was. It is decoded again at once, as a picture seen for the first time is, so that this
+    // frame still shows it and what shows of it now, or nothing if nothing does.
+    texture.filling = nullptr;
+    texture.job = _decoder.decode(texture.reread, false, true);
+    _freed = true;
     return taken;
 }
 
-std::size_t SdlTextures::take(const SdlTexture& texture, std::size_t mostBytes) {
-    if (!texture.job) return 0;
-    Decoder::Job& job = *texture.job;
-    if (mostBytes == kAllBytes && job.keepWhole && !texture.filling) return takeAsDecoded(texture);
+std::size_t SdlTextures::take(SdlTexture& texture, std::size_t mostBytes) {
+    if (texture.state != State::OnItsWay) return 0;
+    std::size_t taken = 0;
+    if (mostBytes == kAllBytes && texture.job->keepWhole && !texture.filling) {
+        taken = takeAsDecoded(texture);
+        if (texture.state != State::OnItsWay) return taken;
+    }
+    const Ref<Decoder::Job> job = texture.job;
     // Only the whole picture tells which part of it to keep.
-    if (mostBytes == kAllBytes) _decoder.wait(texture.job);
-    Decoder::rethrow(job);
-    const auto finish = [&] { finishTaking(texture); };
-    if (!job.decoded) {
+    if (mostBytes == kAllBytes) {
+        try {
+            _decoder.wait(job);
+        } catch (...) {
+            giveUp(texture);
+            throw;
+        }
+    }
+    if (!job->decoded) {
         giveUp(texture);
-        return 0;
+        Decoder::rethrow(*job);
+        return taken;
     }
     if (!texture.filling) {
         // Its coverage comes with its texture, so that it is never drawn without knowing what shows of it.
-        texture.coverage = job.coverage;
-        texture.blank = job.coverage.held.isEmpty();
-        if (texture.blank) {
+        texture.coverage = job->coverage;
+        texture.width = job->width;
+        texture.height = job->height;
+        if (job->coverage.held.isEmpty()) {
             texture.held = {};
-            finish();
-            return 0;
+            becomeResident(texture);
+            return taken;
         }
         // What is still on its way takes memory too, this picture's among it.
-        makeRoom(std::max(std::size_t{4} * job.coverage.held.width() * job.coverage.held.height(), _bytesOnTheWay));
-        if (!texture.allocate(_renderer, job.coverage.held)) {
-            job.decoded = false;
-            return take(texture, mostBytes);
+        makeRoom(std::max(bytesOf(job->coverage.held), _bytesOnTheWay));
+        if (!texture.allocate(_renderer, job->coverage.held)) {
+            giveUp(texture);
+            return taken;
         }
-        texture.filledRows = job.stripsHold.top;
+        texture.filledRows = job->stripsHold.top;
     }
-    std::size_t taken = 0;
-    for (; texture.stripsTaken < job.strips.size() && taken < mostBytes; ++texture.stripsTaken) {
-        Image& strip = job.strips[texture.stripsTaken];
-        texture.fill(strip, job.stripsHold.left);
+    for (; texture.stripsTaken < job->strips.size() && taken < mostBytes; ++texture.stripsTaken) {
+        Image& strip = job->strips[texture.stripsTaken];
+        texture.fill(strip, job->stripsHold.left);
         taken += strip.pixels.size();
         strip = {};
     }
-    if (texture.stripsTaken == job.strips.size()) {
-        texture.finishFilling();
-        finish();
-        _freed = true;
-    }
+    if (texture.stripsTaken == job->strips.size()) becomeResident(texture);
     return taken;
 }
 
 void SdlTextures::takeFinished() {
-    // Handing pixels over costs the frame thread too, so pictures that nobody waits for trickle in.
-    constexpr std::size_t kBytesPerFrame = 2 << 20;
     std::size_t taken = 0;
     for (const auto& entry : _fromFiles) {
-        if (taken >= kBytesPerFrame) return;
+        if (taken >= kBytesHandedOverPerFrame) return;
         const auto texture = entry.lock();
-        if (texture && texture->job && !texture->heldBack && _decoder.isDone(*texture->job)) {
-            taken += take(*texture, kBytesPerFrame - taken);
+        if (texture && texture->state == State::OnItsWay && !texture->waitsForRoom && _decoder.isDone(*texture->job)) {
+            taken += take(*texture, kBytesHandedOverPerFrame - taken);
         }
     }
 }
@@ -382,7 +408,9 @@ void SdlTextures::takeFinished() {
 std::vector<Ref<SdlTexture>> SdlTextures::residentByLastDrawn() const {
     std::vector<Ref<SdlTexture>> resident;
     for (const auto& entry : _fromFiles) {
-        if (auto texture = entry.lock(); texture && texture->isResident()) resident.push_back(std::move(texture));
+        if (auto texture = entry.lock(); texture && (texture->state == State::Resident || texture->filling)) {
+            resident.push_back(std::move(texture));
+        }
     }
     std::ranges::sort(resident, std::greater{}, &SdlTexture::lastFrame);
     return resident;
@@ -393,31 +421,24 @@ void SdlTextures::makeRoom(std::size_t bytes) {
     for (const auto& texture : residentByLastDrawn()) {
         bytes += texture->bytes();
         // One that is being filled is on its way to the screen.
-        if (bytes > _budgetBytes && texture->lastFrame != _frame && !texture->filling && texture->handle) {
-            texture->handle = nullptr;
-            _freed = true;
-        }
+        if (bytes > _budgetBytes && texture->lastFrame != _frame && texture->handle) putOut(*texture);
     }
 }
 
 bool SdlTextures::makeRoomAhead(std::size_t bytes) {
-    // A picture wanted ahead may only fill part of the budget, so that what is shown next rarely waits for room, and
-    // only with memory that is free or held by pictures not drawn for a while.
+    // Only with memory that is free or held by pictures not drawn for a while.
     const auto isStale = [&](const SdlTexture& texture) {
-        return !texture.filling && texture.lastFrame + kStaleFrames < _frame;
+        return texture.state == State::Resident && texture.lastFrame + kStaleFrames < _frame;
     };
     const auto resident = residentByLastDrawn();
     std::size_t kept = _bytesOnTheWay + bytes;
     for (const auto& texture : resident) {
-        if (!isStale(*texture) && !texture->job) kept += texture->bytes();
+        if (texture->state == State::Resident && !isStale(*texture)) kept += texture->bytes();
     }
-    const std::size_t aheadBudget = _budgetBytes / 5 * 3;
+    const std::size_t aheadBudget = _budgetBytes / 5 * kAheadFifths;
     if (kept > aheadBudget) return false;
     for (const auto& texture : resident) {
-        if (isStale(*texture) && (kept += texture->bytes()) > aheadBudget && texture->handle) {
-            texture->handle = nullptr;
-            _freed = true;
-        }
+        if (isStale(*texture) && (kept += texture->bytes()) > aheadBudget && texture->handle) putOut(*texture);
     }
     return true;
 }

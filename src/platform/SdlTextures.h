@@ -13,12 +13,25 @@ namespace platform {
 
 struct SdlTexture;
 
-/// Makes a renderer's textures and keeps their memory in bounds. One that comes from a file has no pixels until it is
-/// first drawn or asked for ahead, and gives them up again when there are too many and it is the one that was drawn
-/// longest ago. Files are decoded on the decoder's workers; their pixels reach the textures on the frame thread. Its
-/// texture holds only the part of the picture that shows, and a picture that shows nothing has none.
+/// Makes a renderer's textures and keeps their memory within one budget. A picture from a file has no pixels until
+/// it is first drawn or asked for ahead, and gives them up again when there are too many and it is the one that was
+/// drawn longest ago. Files are decoded on the decoder's workers; their pixels reach the textures on the frame thread.
+/// Its texture holds only the part of the picture that shows, and a picture that shows nothing has none.
+///
+/// What may happen to a picture from a file, all of it on the frame thread:
+///
+///     unloaded --drawn or asked for ahead--> on its way --handed over--> resident --put out for room--> unloaded
+///     on its way --let go of, asked for ahead but not shown after all--> unloaded
+///     on its way --its file no longer decodes--> given up, for good
+///
+/// A picture that is drawn waits for its pixels in the frame that draws it; one asked for ahead is handed over a
+/// little a frame once it is decoded, if there is room for it, and otherwise waits decoded until it is drawn.
 class SdlTextures {
 public:
+    /// Enough for the puzzle with a window over it, or for a screenful of the finished garden, with only what shows of
+    /// each picture kept.
+    static constexpr std::size_t kBudgetBytes = 34 << 20;
+
     SdlTextures(SDL_Renderer* renderer, std::size_t budgetBytes, Decoder& decoder);
 
     engine::Ref<engine::Texture> open(const std::string& path, std::string_view png, engine::Renderer::Reread reread);
@@ -35,30 +48,41 @@ public:
     bool isSettled() const;
 
 private:
-    static constexpr std::size_t kAllBytes = SIZE_MAX;
-    /// Decoded pictures wait on the heap until they are handed over, so only a few may be under way at once.
+    // The budget counts every texture, the canvas, and the pixels that are decoded but not yet in their textures.
+    // Those wait on the heap, so only some are let be on their way at once.
     static constexpr std::size_t kMostBytesOnTheWay = 8 << 20;
-    /// Frames after which a picture that has been neither drawn nor asked for ahead counts as not wanted for now.
-    /// Of those, the pictures decoded ahead that wait for room for their textures.
-    static constexpr std::size_t kMostBytesHeldBack = 8 << 20;
+    /// Pictures asked for ahead may fill this share of the budget, so that what is shown next rarely waits for room.
+    static constexpr std::size_t kAheadFifths = 3;
+    /// Handing pixels over costs the frame thread too, so pictures that nobody waits for trickle in.
+    static constexpr std::size_t kBytesHandedOverPerFrame = 2 << 20;
+    /// Frames after which a picture that has been neither drawn nor asked for ahead counts as not wanted for now, and
+    /// gives its texture up first to one asked for ahead.
     static constexpr std::uint64_t kStaleFrames = 60;
-    /// A picture near the view is asked for again every few frames, and one held back that is not lets go.
-    static constexpr std::uint64_t kHeldBackFrames = 15;
+    /// A picture near the view is asked for again every few frames: one that waits for room and is not lets go of
+    /// its decoded pixels after this many.
+    static constexpr std::uint64_t kWaitingFrames = 15;
+    /// Trimming the heap takes its lock for a while, so it is done once a second at most.
+    static constexpr std::uint64_t kFramesBetweenTrims = 60;
+    static constexpr std::size_t kAllBytes = SIZE_MAX;
 
     bool hasRoomOnTheWay(std::size_t bytes) const;
-    void request(const SdlTexture& texture, bool soon);
-    /// Hands over the pixels of a decoded picture, at least a strip and up to `mostBytes` of them, and waits for all
-    /// of them if those are wanted. Returns how many bytes it handed over.
-    std::size_t take(const SdlTexture& texture, std::size_t mostBytes);
-    /// As `take` for all of a picture decoded before, whose pieces are handed over while the rest is decoded.
-    std::size_t takeAsDecoded(const SdlTexture& texture);
-    void finishTaking(const SdlTexture& texture);
+    /// Unloaded to on its way.
+    void request(SdlTexture& texture, bool soon);
+    /// Hands over the pixels of a picture on its way, at least a strip and up to `mostBytes` of them, and waits for
+    /// all of them if those are wanted. Returns how many bytes it handed over.
+    std::size_t take(SdlTexture& texture, std::size_t mostBytes);
+    /// As `take` for all of a picture decoded before, whose pieces go to its texture as they are decoded. Leaves it
+    /// on its way, with a new job, when the file has changed since.
+    std::size_t takeAsDecoded(SdlTexture& texture);
+    void becomeResident(SdlTexture& texture);
     /// For a picture that does not decode, which is then never asked for again.
-    void giveUp(const SdlTexture& texture);
+    void giveUp(SdlTexture& texture);
     void takeFinished();
     std::vector<engine::Ref<SdlTexture>> residentByLastDrawn() const;
+    void putOut(SdlTexture& texture);
     void makeRoom(std::size_t bytes);
-    /// Whether there is room for the picture within part of the budget, once pictures not drawn for a while have gone.
+    /// Whether there is room for the picture within the part of the budget for pictures asked for ahead, once
+    /// pictures not drawn for a while have gone.
     bool makeRoomAhead(std::size_t bytes);
 
     SDL_Renderer* _renderer;
@@ -67,8 +91,8 @@ private:
     std::vector<std::weak_ptr<SdlTexture>> _fromFiles;
     std::weak_ptr<SdlTexture> _canvas;
     std::uint64_t _frame = 0;
-    std::size_t _bytesOnTheWay = 0;  ///< Of the pictures being decoded or handed over.
-    std::size_t _bytesHeldBack = 0;
+    /// Of the pictures that are on their way, kept by their changes of state.
+    std::size_t _bytesOnTheWay = 0;
     bool _freed = false;  ///< Whether pixels have gone since the heap was last trimmed.
     std::uint64_t _lastTrim = 0;
 };

@@ -472,35 +472,37 @@ TEST_F(Drawing, PicturesDecodedEarlyOrAheadAreReadyWithoutReadingThemAgain) {
     const std::string whole = png({{1, 2, 3}, {4, 5, 6}});
     std::string damaged = whole;
     damaged[whole.find("IDAT") + 8] ^= 1;
-    decoder.decodeEarly("whole.png", [&] { return whole; });
-    decoder.decodeEarly("damaged.png", [&] { return damaged; });
+    decoder.decodeEarly("whole.png", whole);
+    decoder.decodeEarly("damaged.png", damaged);
+    decoder.decodeEarly("unwanted.png", whole);
 
     const auto never = [] {
         ADD_FAILURE() << "read again";
         return std::string();
     };
     EXPECT_EQ(textures.open("damaged.png", damaged, never), nullptr);
-    // Checked early, so not again, and decoded only when drawn.
-    decoder.keepEarlyCheck("refused.png", false);
-    EXPECT_EQ(textures.open("refused.png", whole, never), nullptr);
-    decoder.keepEarlyCheck("passed.png", true);
-    std::atomic<int> reads = 0;
-    const auto passed = textures.open("passed.png", damaged, [&] {
-        ++reads;
-        return whole;
-    });
-    ASSERT_NE(passed, nullptr);
-    EXPECT_EQ(reads, 0);
     const auto early = textures.open("whole.png", whole, never);
     ASSERT_NE(early, nullptr);
     DrawList showsEarly;
     showsEarly.batches.emplace_back().texture = early.get();
-    showsEarly.batches.emplace_back().texture = passed.get();
     textures.prepare(showsEarly);
     EXPECT_NE(platform::sdlTexture(*early), nullptr);
     EXPECT_TRUE(platform::coverageOf(*early).known);
-    EXPECT_NE(platform::sdlTexture(*passed), nullptr);
-    EXPECT_EQ(reads, 1);
+
+    // Once the first frame is out, nothing is early: a picture that it did not want is read when it is drawn.
+    std::atomic<int> reads = 0;
+    decoder.decodeEarly("late.png", whole);
+    for (const char* name : {"unwanted.png", "late.png"}) {
+        const auto late = textures.open(name, whole, [&] {
+            ++reads;
+            return whole;
+        });
+        DrawList showsLate;
+        showsLate.batches.emplace_back().texture = late.get();
+        textures.prepare(showsLate);
+        EXPECT_NE(platform::sdlTexture(*late), nullptr) << name;
+    }
+    EXPECT_EQ(reads, 2);
 
     reads = 0;
     const auto ahead = textures.open("ahead.png", whole, [&] {
@@ -541,7 +543,7 @@ TEST_F(Drawing, APictureDecodedAgainGoesToItsTexturePieceByPiece) {
         shows.batches.emplace_back().texture = texture.get();
         textures.prepare(shows);
     };
-    // The texture's rows from the bottom, where the last piece lies.
+    // The texture's last pixel, at the bottom of the last piece.
     const auto bottomRows = [&] {
         SDL_Renderer* sdl = window.renderer().sdl();
         SDL_SetRenderTarget(sdl, nullptr);
@@ -549,12 +551,12 @@ TEST_F(Drawing, APictureDecodedAgainGoesToItsTexturePieceByPiece) {
         SDL_RenderSetScale(sdl, 1, 1);
         SDL_RenderSetClipRect(sdl, nullptr);
         SDL_Texture* texture = platform::sdlTexture(*picture);
-        int height = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, nullptr, &height);
+        int width = 0, height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        const SDL_Rect from{kWidth - 100, height - 100, 100, 100}, to{0, 0, 100, 100};
+        const SDL_Rect from{width - 1, height - 1, 1, 1}, to{0, 0, 1, 1};
         SDL_RenderCopy(sdl, texture, &from, &to);
-        return pixelAt(window.renderer().readPixels(), 99, 99);
+        return pixelAt(window.renderer().readPixels(), 0, 0);
     };
     const Color expected = before.back();
 
@@ -574,6 +576,31 @@ TEST_F(Drawing, APictureDecodedAgainGoesToItsTexturePieceByPiece) {
     ASSERT_NE(platform::sdlTexture(*picture), nullptr);
     EXPECT_EQ(platform::coverageOf(*picture).held, (platform::PixelBox{0, 2 * kMargin - 1, kWidth, kHeight}));
     EXPECT_EQ(bottomRows(), changed.back());
+
+    // A file of another size is shown from a texture of its own size, never from the strips of one in the other's.
+    for (const auto& [width, height] : {std::pair{64, kHeight}, {kWidth, kHeight / 2}, {kWidth + 64, kHeight}}) {
+        SCOPED_TRACE(formatted("%d x %d", width, height));
+        std::vector<Color> resized;
+        for (std::size_t row = 0; row < std::size_t(height); ++row) {
+            const auto from = changed.begin() + static_cast<std::ptrdiff_t>(row % kHeight * kWidth);
+            for (int x = 0; x < width; ++x) resized.push_back(from[x % kWidth]);
+        }
+        file = pngOfWidth(resized, width);
+        show(rival);
+        show(picture);
+        ASSERT_NE(platform::sdlTexture(*picture), nullptr);
+        EXPECT_EQ(platform::coverageOf(*picture).held, (platform::PixelBox{0, 2 * kMargin - 1, width, height}));
+        EXPECT_EQ(bottomRows(), resized.back());
+        // Drawn across the whole sprite still, as a picture of the size it was opened at.
+        EXPECT_LT(distance(platform::uvMapOf(*picture)({1, 1}), {1, 1}), 1e-5f);
+    }
+
+    // Nothing stays counted as on its way, not even the pixels of a file that changed size on the way.
+    for (int frame = 0; frame < 1000 && !textures.isSettled(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        textures.prepare({});
+    }
+    EXPECT_TRUE(textures.isSettled());
 
     // One that shows nothing now keeps no part of what it held, which would count against the budget.
     file = pngOfWidth(std::vector<Color>(std::size_t{kWidth} * kHeight, Color{0, 0, 0, 0}), kWidth);

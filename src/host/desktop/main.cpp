@@ -7,6 +7,7 @@
 #include "core/AppDelegate.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/Options.h"
+#include "platform/Heap.h"
 #include "platform/Report.h"
 
 namespace {
@@ -46,6 +47,7 @@ void play(petaloom::desktop::Options options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::setHeapForTheGame();
     try {
         if (const auto options = petaloom::desktop::parseOptions(argc, argv)) play(*options);
         return EXIT_SUCCESS;
