@@ -7,6 +7,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/DataFiles.h"
 #include "platform/Report.h"
 
 namespace platform {
@@ -30,6 +31,29 @@ struct SqliteError : std::runtime_error {
     int code;
 };
 
+/// SQLite's own files beside the save, which it opens by name and through links.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+/// Whether anything at all has that name, a link that points nowhere included.
+bool isTaken(const std::string& path) {
+    return fs::exists(fs::symlink_status(path));
+}
+
+/// The first of `<stem>1`, `<stem>2` and so on that nothing has.
+std::string freeName(const std::string& stem) {
+    std::string name;
+    for (int number = 1; name.empty() || isTaken(name); ++number) name = stem + std::to_string(number);
+    return name;
+}
+
+/// SQLite refuses a link anywhere in the path that it is given, and only the last part of it is the game's to name:
+/// the player may well keep the data folder behind a link.
+std::string savePath(const fs::path& folder) {
+    std::error_code error;
+    const fs::path real = fs::canonical(folder, error);
+    return ((error ? fs::absolute(folder) : real) / "save.db").string();
+}
+
 std::string textAt(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
@@ -40,7 +64,9 @@ std::string textAt(sqlite3_stmt* row, int column) {
 SqliteStore::FolderLock::FolderLock(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (!error && access(folder.c_str(), W_OK) == 0) _descriptor = ::open(folder.c_str(), O_RDONLY | O_CLOEXEC);
+    if (!error && access(folder.c_str(), W_OK) == 0) {
+        _descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
     if (_descriptor < 0) {
         const std::string reason = error ? error.message() : std::strerror(errno);
         throw std::runtime_error("cannot write to the data folder " + folder.string() + ": " + reason);
@@ -55,7 +81,8 @@ SqliteStore::FolderLock::~FolderLock() {
     close(_descriptor);
 }
 
-SqliteStore::SqliteStore(const fs::path& folder) : _lock(folder), _path(fs::absolute(folder / "save.db")) {
+SqliteStore::SqliteStore(const fs::path& folder) : _lock(folder), _path(savePath(folder)) {
+    setStrangersAside();
     try {
         open();
     } catch (const SqliteError& error) {
@@ -65,9 +92,25 @@ SqliteStore::SqliteStore(const fs::path& folder) : _lock(folder), _path(fs::abso
     }
 }
 
+void SqliteStore::setStrangersAside() {
+    // SQLite would write through a link there, or wait on a FIFO for good. A save that is no regular file is no save
+    // of ours, and goes aside as a damaged one does; anything else beside a good save goes aside alone.
+    if (const std::string kind = nonFileAt(_path); !kind.empty()) return moveAside("it is " + kind);
+    for (const char* suffix : kCompanions) {
+        const std::string companion = _path + suffix;
+        if (const std::string kind = nonFileAt(companion); !kind.empty()) {
+            const std::string aside = freeName(companion + ".damaged-");
+            fs::rename(companion, aside);
+            report(companion + " was " + kind + ", which SQLite never leaves; it was moved to " + aside);
+        }
+    }
+}
+
 void SqliteStore::open() {
     sqlite3* database = nullptr;
-    const int opened = sqlite3_open(_path.c_str(), &database);
+    // A link that has taken the save's place since it was looked at is refused, and so is the start.
+    const int opened = sqlite3_open_v2(_path.c_str(), &database,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     _database.reset(database);
     check(opened);
     if (sqlite3_db_readonly(database, "main")) throw SqliteError(SQLITE_READONLY, "the file is read-only");
@@ -128,15 +171,12 @@ std::int64_t SqliteStore::count(const char* sql) {
 
 void SqliteStore::moveAside(const std::string& reason) {
     // Closing would otherwise fold the write-ahead log into the damaged file, or delete it.
-    sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (_database) sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     _database.reset();
 
-    std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-        aside = _path + ".damaged-" + std::to_string(number);
-    }
-    for (const char* suffix : {"-wal", "-shm", ""}) {
-        if (fs::exists(_path + suffix)) fs::rename(_path + suffix, aside + suffix);
+    const std::string aside = freeName(_path + ".damaged-");
+    for (const char* suffix : {kCompanions[0], kCompanions[1], kCompanions[2], ""}) {
+        if (isTaken(_path + suffix)) fs::rename(_path + suffix, aside + suffix);
     }
     report("the save is damaged (" + reason + "); it was moved to " + aside + " and the game starts fresh");
 }

@@ -13,7 +13,8 @@ namespace platform {
 class SqliteStore final : public engine::StoreBackend {
 public:
     /// Makes the folder and the file if need be, and moves aside, untouched, a file that is damaged or that is no
-    /// save that can be written.
+    /// save that can be written, and anything under the names of the save and SQLite's files beside it that is no
+    /// regular file, such as a link or a FIFO.
     /// Throws when the folder cannot be written or is in use.
     explicit SqliteStore(const std::filesystem::path& folder);
 
@@ -38,6 +39,8 @@ private:
 
     using Statement = Handle<sqlite3_stmt, sqlite3_finalize>;
 
+    /// Moves aside whatever stands under the names of the save and its companions without being a regular file.
+    void setStrangersAside();
     void open();
     /// Throws a damage unless `kv` is a table of keys whose values are stored as they are written.
     void proveWritable();

@@ -1,10 +1,11 @@
 #include "platform/StartFiles.h"
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 #include <utility>
 
 #include "engine/Log.h"
+#include "platform/DataFiles.h"
 
 namespace platform {
 
@@ -26,11 +27,14 @@ constexpr std::string_view kOpened = "open\t";
 }  // namespace
 
 void StartFiles::readList() {
-    // A list is a few kilobytes; anything much larger is none of ours.
-    constexpr std::uintmax_t kLargestList = 1 << 20;
-    if (std::error_code error; fs::file_size(_list, error) > kLargestList || error) return;
-    std::ifstream file(_list);
-    for (std::string line; _lastTime.size() + _openedLastTime.size() < kMostFiles && std::getline(file, line);) {
+    // A list is a few kilobytes; anything much larger is none of ours. Whatever stands in its place, a link, a FIFO
+    // or a directory, is taken for no list: the list written at the end of this start replaces it, or says why not.
+    constexpr std::size_t kLargestList = 1 << 20;
+    std::string trouble;
+    const auto list = readDataFile(_list, kLargestList, trouble);
+    if (!list) return;
+    std::istringstream lines(*list);
+    for (std::string line; _lastTime.size() + _openedLastTime.size() < kMostFiles && std::getline(lines, line);) {
         for (const auto& [kind, paths] : {std::pair{kRead, &_lastTime}, {kOpened, &_openedLastTime}}) {
             if (line.starts_with(kind) && isAssetPath(line.substr(kind.size()))) {
                 paths->push_back(line.substr(kind.size()));
@@ -131,16 +135,10 @@ void StartFiles::waitForReadAhead() {
 }
 
 void StartFiles::writeList() const {
-    const fs::path written = _list.string() + ".new";
-    std::ofstream file(written, std::ios::trunc);
-    for (std::size_t index = 0; index < std::min(_read.size(), kMostFiles); ++index) file << _read[index] << '\n';
-    std::error_code error;
-    if (!file.flush()) error = std::make_error_code(std::errc::io_error);
-    file.close();
-    if (!error) fs::rename(written, _list, error);
-    if (error) {
-        fs::remove(written, error);
-        logLine("Cannot write %s", _list.c_str());
+    std::string list;
+    for (std::size_t index = 0; index < std::min(_read.size(), kMostFiles); ++index) list += _read[index] + '\n';
+    if (std::string trouble; !replaceDataFile(_list, list, trouble)) {
+        logLine("Cannot write %s: %s", _list.c_str(), trouble.c_str());
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "engine/Log.h"
 
 #include "rig/Headless.h"
 #include "rig/TempFolder.h"
@@ -62,6 +65,33 @@ TEST(Journal, ProgramsTheHostStartsDoNotInheritIt) {
         EXPECT_NE(fcntl(std::stoi(entry.path().filename()), F_GETFD) & FD_CLOEXEC, 0);
     }
     EXPECT_EQ(found, 1);
+}
+
+TEST(Journal, SomethingElseInItsPlaceIsToldOnceAndLeftAlone) {
+    const rig::TempFolder folder;
+    ASSERT_EQ(mkfifo((folder.path / "journal.log").c_str(), 0644), 0);
+    std::vector<std::string> log;
+    engine::setLogSink([&log](const std::string& line) { log.push_back(line); });
+    Journal journal(folder.path);
+    for (int line = 0; line < 3; ++line) journal.add(0, {"lost"});
+    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("journal.log: it is a FIFO")));
+
+    // Once it has gone, the journal goes on.
+    std::filesystem::remove(folder.path / "journal.log");
+    journal.add(0, {"kept"});
+    EXPECT_TRUE(folder.read("journal.log").ends_with("\tkept\n"));
+    engine::setLogSink({});
+}
+
+TEST(Journal, TurningOverReplacesALinkAndNotWhatItPointsAt) {
+    const rig::TempFolder folder, outside;
+    outside.write("kept", "the player's own");
+    std::filesystem::create_symlink(outside.path / "kept", folder.path / "journal.log.old");
+    folder.write("journal.log", std::string(Journal::kMaxBytes, 'x'));
+    Journal(folder.path).add(0, {"new"});
+    EXPECT_EQ(outside.read("kept"), "the player's own");
+    EXPECT_EQ(folder.read("journal.log.old"), std::string(Journal::kMaxBytes, 'x'));
+    EXPECT_TRUE(folder.read("journal.log").ends_with("\tnew\n"));
 }
 
 }  // namespace

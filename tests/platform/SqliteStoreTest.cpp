@@ -1,11 +1,13 @@
 #include "platform/SqliteStore.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
+#include "platform/DataFiles.h"
 #include "rig/TempFolder.h"
 
 namespace {
@@ -130,6 +132,37 @@ TEST(SqliteStore, ADamagedOrUnwritableSaveIsMovedAsideUntouched) {
     for (std::size_t index = 0; index < damaged.size(); ++index) {
         EXPECT_TRUE(folder.read("save.db.damaged-" + std::to_string(index + 1)) == damaged[index]) << index;
     }
+}
+
+TEST(SqliteStore, WhatIsNoFileUnderItsNamesGoesAsideUnopened) {
+    const TempFolder folder, outside;
+    const auto nowhere = outside.path / "nowhere";
+    const auto nothingThere = [&] { return !std::filesystem::exists(std::filesystem::symlink_status(nowhere)); };
+    EXPECT_TRUE(SqliteStore(folder.path).write({{"coins", 500}}));
+    // Beside a good save, each goes alone, and the save stays.
+    ASSERT_EQ(mkfifo((folder.path / "save.db-wal").c_str(), 0644), 0);
+    std::filesystem::create_symlink(nowhere, folder.path / "save.db-shm");
+    std::filesystem::create_directory(folder.path / "save.db-journal");
+    CaptureStderr();
+    {
+        SqliteStore store(folder.path);
+        EXPECT_EQ(store.load(), (StoredValues{{"coins", 500}}));
+        EXPECT_TRUE(store.write({{"coins", 501}}));
+    }
+    EXPECT_THAT(GetCapturedStderr(), testing::MatchesRegex("(petaloom: [^\n]*save\\.db-(wal|shm|journal) was a "
+                                                           "(FIFO|link|directory)[^\n]*\\.damaged-1\n){3}"));
+    EXPECT_EQ(SqliteStore(folder.path).load(), (StoredValues{{"coins", 501}}));
+    EXPECT_TRUE(nothingThere());
+
+    // A save that is no file goes aside as a damaged one does, and the game starts fresh.
+    std::filesystem::rename(folder.path / "save.db", outside.path / "save.db");
+    std::filesystem::create_symlink(outside.path / "save.db", folder.path / "save.db");
+    CaptureStderr();
+    EXPECT_TRUE(SqliteStore(folder.path).load().empty());
+    EXPECT_THAT(GetCapturedStderr(),
+                testing::MatchesRegex("petaloom: [^\n]*it is a link[^\n]*save\\.db\\.damaged-1[^\n]*\n"));
+    EXPECT_EQ(platform::nonFileAt(folder.path / "save.db.damaged-1"), "a link");
+    EXPECT_EQ(SqliteStore(outside.path).load(), (StoredValues{{"coins", 501}}));
 }
 
 TEST(SqliteStore, RefusesAFolderThatIsInUseOrCannotBeMade) {

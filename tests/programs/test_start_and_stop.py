@@ -39,9 +39,6 @@ class StartAndStop(ProgramTest):
         self.assert_refused("no assets in nowhere", *self.command("--assets", "nowhere"))
         self.assert_refused("data folder file/below", RELEASE / "petaloom", "--data-dir", "file/below")
         self.assert_refused("no display", *self.command())
-        self.environment["SDL_VIDEODRIVER"] = "offscreen"
-        (self.folder / "clash/save.db").mkdir(parents=True)
-        self.assert_refused("cannot open .*save.db", RELEASE / "petaloom", "--data-dir", "clash")
 
     def test_without_its_text_module_it_says_so_and_fails(self):
         (self.folder / "alone").mkdir()

@@ -1,41 +1,18 @@
 #include "host/desktop/Journal.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
+#include <cstring>
 #include <iomanip>
 #include <sstream>
+#include <utility>
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "platform/DataFiles.h"
 
 namespace petaloom::desktop {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool writeAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-}  // namespace
-
-Journal::~Journal() {
-    close();
-}
-
-void Journal::close() {
-    if (_descriptor >= 0) ::close(_descriptor);
-    _descriptor = -1;
-}
 
 void Journal::add(std::int64_t epochSeconds, const std::vector<std::string>& fields) {
     const std::tm now = engine::localTime(epochSeconds);
@@ -47,24 +24,46 @@ void Journal::add(std::int64_t epochSeconds, const std::vector<std::string>& fie
     }
     line << '\n';
 
-    std::error_code error;
-    if (_descriptor < 0) {
-        const auto size = fs::file_size(_path, error);
-        _size = error ? 0 : size;
-    }
+    if (!open()) return;
     // A line longer than the limit goes into a file of its own, and an empty file is not worth keeping.
-    if (_size > 0 && _size + line.view().size() > kMaxBytes) {
-        close();
-        fs::rename(_path, _path.string() + ".old", error);
-        if (error) return engine::logLine("Cannot move the full %s aside", _path.c_str());
-        _size = 0;
-    }
-    if (_descriptor < 0) _descriptor = ::open(_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (_descriptor < 0 || !writeAll(_descriptor, line.view())) {
-        close();
-        return engine::logLine("Cannot write %s", _path.c_str());
+    if (_size > 0 && _size + line.view().size() > kMaxBytes && !turnOver()) return;
+    if (!platform::writeAll(_file.get(), line.view())) {
+        fail("Cannot write " + _path.string() + ": " + std::strerror(errno));
+        _file = {};
+        return;
     }
     _size += line.view().size();
+    _failing = false;
+}
+
+bool Journal::open() {
+    if (_file) return true;
+    std::string trouble;
+    auto [file, size] = platform::openDataFile(_path, platform::DataAccess::Append, trouble);
+    if (!file) {
+        fail("Cannot write " + _path.string() + ": " + trouble);
+        return false;
+    }
+    _file = std::move(file);
+    _size = size;
+    return true;
+}
+
+bool Journal::turnOver() {
+    _file = {};
+    // Renaming moves a link, or whatever else has either name, and never what a link points at.
+    std::error_code error;
+    fs::rename(_path, _path.string() + ".old", error);
+    if (error) {
+        fail("Cannot move the full " + _path.string() + " aside: " + error.message());
+        return false;
+    }
+    return open();
+}
+
+void Journal::fail(const std::string& message) {
+    // What stands in the way is likely to stay there, so it is told once until a line gets through again.
+    if (!std::exchange(_failing, true)) engine::logLine("%s", message.c_str());
 }
 
 }  // namespace petaloom::desktop
