@@ -9,7 +9,7 @@ from garden import creatures, greenery, rig, solids
 from garden.rig import Motion, Part, standing, swell
 from garden.seasons import SUMMER
 from garden.solids import IRON, PAINT, beam, board, solid
-from kit import flowers, shapes, svg
+from kit import flowers, plants, shapes, svg
 from kit.assets import picture
 from kit.palette import BLUE, CORAL, GOLD, GREEN, ORANGE, PINK, RED, WOOD, YELLOW, Tones
 
@@ -91,8 +91,10 @@ SKELETONS = {"lamp": (_lamp, 3), "letter_box": (_letter_box, 5), "pinwheel": (_p
 
 
 def _petal(chance, age):
+    """A camellia's petal on the wind: they fall in winter as well as in spring."""
     x, y = chance.uniform(-140, 10) + 130 * age, chance.uniform(-140, 20) + 110 * age + 9 * swell(age, 1.5)
-    return svg.place(flowers.loose_petal("cherry", 14), x, y, turn=chance.uniform(0, 360) + 260 * age,
+    petal = svg.place(plants.petal(14, 10.5, flowers.EVERGREEN["pink_camellia"].tones), y=7)
+    return svg.place(petal, x, y, turn=chance.uniform(0, 360) + 260 * age,
                      opacity=min(1, 3 * math.sin(math.pi * age)))
 
 

@@ -2,11 +2,13 @@
 
 from kit import flowers, plants, shapes, svg
 from kit.assets import picture
-from kit.palette import DARK_WOOD, GOLD, LEAF, RED, YOUNG_LEAF
+from kit.palette import DARK_WOOD, FIR, GOLD, LEAF, RED
 
-# In the order that the window places them: down the left branch, then up the right one.
-LAUREL_FLOWERS = (("cherry", 33), ("daisy", 36), ("forget_me_not", 27), ("rose", 41), ("sunflower", 38), ("pansy", 32),
-                  ("lotus", 38), ("marigold", 32), ("morning_glory", 33), ("rose", 42), ("daisy", 35))
+# In the order that the window places them: down the left branch, then up the right one. Camellias and hellebores,
+# with a pansy at the foot, open in winter as well as summer, so the laurel suits a record set in any month.
+LAUREL_FLOWERS = (("pink_camellia", 33), ("hellebore", 36), ("blue_hellebore", 27), ("camellia", 41),
+                  ("plum_hellebore", 38), ("pansy", 32), ("pink_camellia", 38), ("hellebore", 32),
+                  ("blue_hellebore", 33), ("camellia", 42), ("plum_hellebore", 35))
 LAUREL_RADIUS = 172
 POLISHED = svg.linear((0, GOLD.dark), (0.12, GOLD.base), (0.27, "#fffbd0"), (0.45, GOLD.base), (0.8, GOLD.dark),
                       (0.92, "#f7b322"), (1, "#c8760c"), end=(1, 0))
@@ -35,7 +37,7 @@ def _laurel():
     stem = svg.smooth([svg.polar(LAUREL_RADIUS, angle) for angle in range(190, 39, -15)], closed=False)
     leaves = [svg.place(plants.leaf(60 + angle * 0.14, 30 + angle * 0.04, tones), *svg.polar(LAUREL_RADIUS, angle),
                         turn=angle - 90 + splay)
-              for angle in range(46, 180, 13) for tones, splay in ((LEAF, 46), (LEAF, -30), (YOUNG_LEAF, 10))]
+              for angle in range(46, 180, 13) for tones, splay in ((LEAF, 46), (LEAF, -30), (FIR, 10))]
     return svg.mirrored(svg.line(stem, "#7a5a22", 7), leaves)
 
 
