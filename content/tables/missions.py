@@ -12,14 +12,20 @@ TWO_LINES, THREE_LINES, FOUR_LINES, FIVE_LINES, SIX_LINES = 6, 7, 8, 9, 10
 CELLS_CLEARED, WATERINGS = 11, 12
 
 COIN_REWARD_TYPE = 100
+# The missions' own icons, which carry a plate for the reward's number.
+COIN_ICON = "NewUI/quest_coin.png"
+
+
+def skin_icon(number):
+    return f"NewUI/icon/quest_block{number:02d}.png"
 
 
 def coins(amount):
-    return Reward("NewUI/goods_big.png", COIN_REWARD_TYPE, amount)
+    return Reward(COIN_ICON, COIN_REWARD_TYPE, amount)
 
 
 def skin(number):
-    return Reward(f"NewUI/icon/icon_block{number:02d}_a.png", number, 1)
+    return Reward(skin_icon(number), number, 1)
 
 
 # A mission is its counter, the text number of its name (its goal's is the next) and the reward for each count.

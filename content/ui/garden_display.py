@@ -1,8 +1,9 @@
 """What stands over the garden: the coin board, the missions and the panels for choosing skins."""
 
-from kit import shapes, svg
+from kit import flowers, shapes, svg
 from kit.assets import picture
 from kit.palette import DARK_WOOD, GOLD, WOOD, Tones
+from tables import missions as mission_table
 from ui import garlands, props, symbols, woodwork
 from ui.buttons import APPLE, badge
 from ui.woodwork import raised
@@ -28,6 +29,38 @@ def missions():
     yield raised("NewUI/quest_title.png", 440, 190, shapes.ribbon(420, 82))
     yield picture("NewUI/quest_02.png", 100, 104, svg.place(woodwork.card(96, 94, 22), y=-2))
     yield picture("NewUI/quest_03.png", *MISSION_BAR, woodwork.gauge_bar(*MISSION_BAR, MOSS, stripe=(MOSS.line, 0.35), gloss=0))
+
+
+# A row shows its reward 70 wide when it pays coins and 90 wide when it is a skin, and sets the number 25 below the
+# icon's middle: some 40 by 23 for three digits. Each icon carries a plain walnut plate there, in the size that the row
+# shows it, so that the digits' light faces stand out from it as they would not from gold or petals.
+COIN_SHOWN, SKIN_SHOWN = 70, 90
+PLATE = (50, 32, 25)
+
+
+def reward_plate(scale):
+    """The plate under a reward's number, for an icon drawn `scale` times the size of its picture."""
+    width, height, y = (length / scale for length in PLATE)
+    radius, rim = 9 / scale, 1.6 / scale
+    plate = [svg.box(width, height, DARK_WOOD.base, radius, stroke=DARK_WOOD.line, stroke_width=rim * 2),
+             svg.box(width - rim * 3, height - rim * 3, radius=radius - rim, stroke=GOLD.dark, stroke_width=rim,
+                     stroke_opacity=0.85)]
+    return svg.place(svg.shadow(plate, dy=1.5 / scale, softness=1.2 / scale, opacity=0.5), y=y)
+
+
+def reward_icons():
+    # The rows size an icon by its width; the height leaves room below for the plate's shadow. The coin sits high, so
+    # that the plate hides no more of it than its lower rim.
+    width, height = 112, 156
+    scale = COIN_SHOWN / width
+    yield picture(mission_table.COIN_ICON, width, height, svg.place(svg.shadow(shapes.coin(46), 2, 2), y=-14),
+                  reward_plate(scale))
+    skins = sorted({reward.type for _, _, steps in mission_table.MISSIONS for reward in steps.values()
+                    if reward.type != mission_table.COIN_REWARD_TYPE})
+    width, height = 220, 240
+    for number in skins:
+        bloom = svg.place(svg.shadow(flowers.flower(flowers.SKINS[number - 1], 94), 3, 2.5), y=-16, scale=0.8)
+        yield picture(mission_table.skin_icon(number), width, height, bloom, reward_plate(SKIN_SHOWN / width))
 
 
 def chosen_mark(tick_x):
@@ -80,5 +113,5 @@ def object_panel():
 
 def assets():
     yield coin_board()
-    for group in (missions, tiles, flower_list, object_panel):
+    for group in (missions, reward_icons, tiles, flower_list, object_panel):
         yield from group()

@@ -8,10 +8,6 @@ namespace {
 
 constexpr float kProgressX = 460;
 constexpr float kRewardX = 620;
-/// At size 20 the reward's digits stand some 19 px tall, which a phone at arm's length turns into a smudge on the
-/// coin. Half as large again they read at a glance, and three of them still keep inside the card.
-constexpr float kAmountSize = 20;
-constexpr float kAmountScale = 1.5f;
 
 /// Smaller in the languages whose names run long.
 float nameSize() {
@@ -38,8 +34,7 @@ void UIQuestItem::addDetails(const QuestInfoData& step) {
 
     _bar = addBeside(ProgressTimer::create("NewUI/quest_03.png", ProgressTimer::Type::Bar), kProgressX, -1, 3);
     _percentLabel = addBeside(makeLabel("", {.size = 30, .color = kCream, .room = {160, 0}}), kProgressX, 0, 4);
-    _amountLabel = addBeside(makeNumberLabel("", kAmountSize), kRewardX, -25, 4);
-    _amountLabel->setScale(kAmountScale);
+    _amountLabel = addBeside(makeNumberLabel("", 20), kRewardX, -25, 4);
 }
 
 void UIQuestItem::showStep(const QuestInfoData& step) {

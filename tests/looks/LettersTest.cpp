@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "Tour.h"
 #include "platform/PangoTypesetter.h"
@@ -244,24 +245,56 @@ double luminance(const std::uint8_t* rgb) {
     return 0.2126 * linear(rgb[0]) + 0.7152 * linear(rgb[1]) + 0.0722 * linear(rgb[2]);
 }
 
-/// The contrast of a colour with the lightest solid pixel of the sprite's picture that lies under the area.
-double worstContrast(Color text, const Sprite& ground, const Rect& area) {
+/// The lightest solid pixel of the sprite's picture that lies under the area, and whether it is solid all over it.
+struct Ground {
     double lightest = 0;
+    bool solid = true;
+};
+
+Ground groundUnder(const Sprite& ground, const Rect& area) {
+    Ground found;
     constexpr float kStep = 0.5f;
     for (float y = area.bottom(); y < area.top(); y += kStep) {
         for (float x = area.left(); x < area.right(); x += kStep) {
             const std::uint8_t* pixel = pixelAt(ground, {x, y});
-            if (pixel && pixel[3] == 255) lightest = std::max(lightest, luminance(pixel));
+            if (pixel && pixel[3] == 255) {
+                found.lightest = std::max(found.lightest, luminance(pixel));
+            } else {
+                found.solid = false;
+            }
         }
     }
-    const std::uint8_t rgb[] = {text.r, text.g, text.b};
-    return (luminance(rgb) + 0.05) / (lightest + 0.05);
+    return found;
 }
 
-// A claimable mission says "Get!" on its full bar, which must read at arm's length like every other state.
+/// The contrast of a colour with the lightest solid pixel of the sprite's picture that lies under the area.
+double worstContrast(Color text, const Sprite& ground, const Rect& area) {
+    const std::uint8_t rgb[] = {text.r, text.g, text.b};
+    return (luminance(rgb) + 0.05) / (groundUnder(ground, area).lightest + 0.05);
+}
+
+/// The darkest tone of the score digits' faces, which run from white at the top down to this gold.
+constexpr Color kDigitFace{0xff, 0xd3, 0x5c};
+
+/// The reward icon that a mission's number lies on: the last picture drawn before it that is solid at its middle.
+const Sprite* iconUnder(const std::vector<Ref<Node>>& drawn, std::size_t at, Vec2 middle) {
+    for (std::size_t i = at; i-- > 0;) {
+        const auto* sprite = dynamic_cast<const Sprite*>(drawn[i].get());
+        if (sprite && sprite->isShown() && sprite->getParent() == drawn[at]->getParent() &&
+            alphaAt(*sprite, middle).value_or(0) == 255) {
+            return sprite;
+        }
+    }
+    return nullptr;
+}
+
+// A claimable mission says "Get!" on its full bar, and every mission sets its reward's number on the reward's icon:
+// both must read at arm's length.
 TEST(Letters, MissionBarsKeepTheirWordsReadable) {
     platform::PangoTypesetter pango;
-    Game game = Game::inGarden({.save = veteran({{"QuestCount1_Type_3", 1000}}), .typesetter = &pango});
+    // One step of the games played claimed, so that a skin's icon shows beside the coins.
+    const auto save = veteran({{"QuestCount1_Type_3", 1000}, {"QuestClearCount1_Type_3", 1}});
+    Game game = Game::inGarden({.save = save, .typesetter = &pango});
     game.tapImage("NewUI/mission.png");
     game.wait(2.1f);
     int checked = 0;
@@ -279,6 +312,24 @@ TEST(Letters, MissionBarsKeepTheirWordsReadable) {
         }
     }
     EXPECT_GT(checked, 0) << "no mission could be claimed";
+
+    std::set<std::string> icons;
+    const auto drawn = game.all<Node>();
+    for (std::size_t at = 0; at < drawn.size(); ++at) {
+        const auto* amount = dynamic_cast<const BitmapLabel*>(drawn[at].get());
+        const bool inList = amount && amount->getParent()->getParent() &&
+                            dynamic_cast<const ScrollView*>(amount->getParent()->getParent());
+        if (!inList || !amount->isShown()) continue;
+        SCOPED_TRACE(amount->getText());
+        const Rect digits = worldBox(*amount);
+        const Sprite* icon = iconUnder(drawn, at, digits.centre());
+        ASSERT_TRUE(icon) << "no reward under the number";
+        SCOPED_TRACE(icon->getImageName());
+        icons.insert(icon->getImageName());
+        EXPECT_TRUE(groundUnder(*icon, digits).solid) << "the number runs off its icon's plate";
+        EXPECT_GE(worstContrast(kDigitFace, *icon, digits), 4.5);
+    }
+    EXPECT_GE(icons.size(), 2u) << "both a coin's and a skin's icon";
 }
 
 class Letters : public testing::TestWithParam<std::string> {};
