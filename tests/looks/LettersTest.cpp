@@ -290,7 +290,7 @@ const Sprite* iconUnder(const std::vector<Ref<Node>>& drawn, std::size_t at, Vec
 
 // A claimable mission says "Get!" on its full bar, and every mission sets its reward's number on the reward's icon:
 // both must read at arm's length.
-TEST(Letters, MissionBarsKeepTheirWordsReadable) {
+TEST(Letters, MissionCardsKeepTheirWordsAndNumbersReadable) {
     platform::PangoTypesetter pango;
     // One step of the games played claimed, so that a skin's icon shows beside the coins.
     const auto save = veteran({{"QuestCount1_Type_3", 1000}, {"QuestClearCount1_Type_3", 1}});
