@@ -32,6 +32,7 @@ void PlayTetris::Endding_Action_ColorChange() {
     gameManager().StopSound_Background_Music();
     playSound("sound/before_retry.wav");
     uiManager().Show_Hud_Refresh_UI(false, HUD_REFRESH_BOTTOM_STRIP);
+    keepWatering();
     putItemsAway();
     Save_Current_Map_for_Restart_all_resetting();
     keepClearCounts();
@@ -118,6 +119,8 @@ void PlayTetris::abandonGame() {
     _selectedSlot = 0;
     _dropTargets.clear();
     _isLifting = _bIsRotateAction = _isWaterBloom = IsTouchEndAction = bActionPlay = false;
+    // A can let go of has been used, even if its watering never comes now.
+    keepWatering();
 
     startAfresh();
     resetting_Progress_gage();

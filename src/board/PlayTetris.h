@@ -254,6 +254,8 @@ private:
     /// Arms the can again if a game taken up had it in hand. Returns whether it did.
     bool takeUpCanInHand();
     bool Explore_Boom_to_NineBlock();
+    /// Stores that the can in hand has poured, and counts it, once the watering's move is kept.
+    void keepWatering();
     void Play_Boom_Effect(Vec2 centre);
     void Play_Boom_Effect_Particle();
 
@@ -351,6 +353,8 @@ private:
     WateringCan _can;
     bool _isWatering = false;
     bool _isWaterBloom = false;  ///< The next bloom splashes.
+    /// The can was let go of over the board, and stays in hand in the store until its watering is kept with the move.
+    bool _isPourToKeep = false;
 
     Ref<Sprite> _balloon;
     int _giftsToday = 0;

@@ -74,6 +74,8 @@ TEST(MissionCounters, WateringCountsAndStopsAtTheLargestInt) {
         game.wait(1);
         game.swipe(game.findShown(kWateringCan)->getWorldPosition(), game.tilePoint({4, 2}) - Vec2{0, 200});
         EXPECT_EQ(gameManager().board()->getItemUseMode(), ITEM_USE_NONE) << "the can was not used";
+        // The use counts once the watered board is kept, when it blooms.
+        game.wait(2);
         EXPECT_EQ(counter(game, QUEST_TYPE_WATER_CAN), after);
     }
 }
