@@ -145,6 +145,8 @@ void PlayTetris::Action_End_Callback() {
 void PlayTetris::saveOrEndGame() {
     if (Check_Able_Block()) {
         Save_Current_Map_for_Restart();
+        // The move that placed a piece in change mode has spent the gauge, and is kept now.
+        if (!IsChangeMode) keepChangeModeSwitches();
     } else {
         beginGameOver();
     }

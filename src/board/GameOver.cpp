@@ -114,6 +114,7 @@ void PlayTetris::abandonGame() {
     // A clear that has happened counts, even if its sound would now come too late.
     for (const int lines : std::exchange(_clearsToSound, {})) showClear(lines);
     keepClearCounts();
+    keepChangeModeSwitches();
     // Whatever else the old game still meant to do would now happen to the next one, or over the garden.
     stopAllActions();
     _selectedSlot = 0;

@@ -211,6 +211,8 @@ private:
 
     // Turning pieces (Rotation.cpp)
     void enterChangeMode();
+    /// Counts the switches to change mode that have waited for the move that spent their gauge to be kept.
+    void keepChangeModeSwitches();
     void leaveChangeMode();
     void setting_effect_changeIcon(bool on);
     bool Remake_Block_for_UseRotationItem(int slot, int type);
@@ -332,6 +334,9 @@ private:
     bool _bIsBeginMove = false;  ///< The selected piece was lifted, which a tap in change mode does not do.
     bool _isLifting = false;
     bool _bIsRotateAction = false;
+    /// Switches to change mode not yet counted for the missions. The gauge is not kept, and neither are turns before a
+    /// move: a kill takes the switch back until the move that places a piece with it, and empties the gauge, is kept.
+    int _changeModeSwitchesToKeep = 0;
 
     int _lineCount = 0;              ///< Of the clear in hand; an item's clear has none.
     std::deque<int> _clearsToSound;  ///< The line counts of the clears whose sound is still to come.

@@ -36,6 +36,8 @@ void PlayTetris::Save_Current_Map_for_Restart_all_resetting() {
     store().setString(keys::kSavedBoard, "");
     store().setString(keys::kSavedBoardInfo, rules::SavedGame{}.infoText());
     storeContinues(0);
+    // The game's end is kept, and with it the change mode that it had.
+    keepChangeModeSwitches();
     // The ended game can no longer be taken up again, so its coins are owed until the result pays them.
     // The gift gauge may not have counted the last points yet: what they earned is owed all the same.
     gameManager().oweGameCoins(tables().getAllRewardCount_at_Score(gameManager().getUserScore()));
