@@ -344,6 +344,8 @@ private:
     /// game playable, at the grey-out for one that ends it, whose board is not kept before then either.
     std::vector<int> _clearsToKeep;
     Vec2 _praisePosition;
+    /// The part of the score that the missions have counted: all of it from a game over on, also after its continue.
+    int _pointsCounted = 0;
     std::array<std::vector<SpriteFrame>, 3> _butterflyFrames;
     Gauge _gauge;
 
