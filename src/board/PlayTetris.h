@@ -176,8 +176,10 @@ private:
     void Play_Flower_blooming(int column, int row, float wait, float scale);
     void finishBloom();
     void Crash_Sound_Play(int lines);
-    /// What a clear of so many lines adds to the missions and the event.
-    void countClear(int lines);
+    /// The event points of a clear of so many lines come into view.
+    void showClear(int lines);
+    /// Stores what the clears that wait for it add to the missions and the event.
+    void keepClearCounts();
     void Action_End_Callback();
     void saveOrEndGame();
 
@@ -209,6 +211,8 @@ private:
 
     // Turning pieces (Rotation.cpp)
     void enterChangeMode();
+    /// Counts the switches to change mode that have waited for the move that spent their gauge to be kept.
+    void keepChangeModeSwitches();
     void leaveChangeMode();
     void setting_effect_changeIcon(bool on);
     bool Remake_Block_for_UseRotationItem(int slot, int type);
@@ -249,7 +253,11 @@ private:
     void liftCan();
     void hideCan();
     void tapCan();
+    /// Arms the can again if a game taken up had it in hand. Returns whether it did.
+    bool takeUpCanInHand();
     bool Explore_Boom_to_NineBlock();
+    /// Stores that the can in hand has poured, and counts it, once the watering's move is kept.
+    void keepWatering();
     void Play_Boom_Effect(Vec2 centre);
     void Play_Boom_Effect_Particle();
 
@@ -326,10 +334,18 @@ private:
     bool _bIsBeginMove = false;  ///< The selected piece was lifted, which a tap in change mode does not do.
     bool _isLifting = false;
     bool _bIsRotateAction = false;
+    /// Switches to change mode not yet counted for the missions. The gauge is not kept, and neither are turns before a
+    /// move: a kill takes the switch back until the move that places a piece with it, and empties the gauge, is kept.
+    int _changeModeSwitchesToKeep = 0;
 
     int _lineCount = 0;              ///< Of the clear in hand; an item's clear has none.
-    std::deque<int> _clearsToSound;  ///< The line counts of the clears whose sound, and count, are still to come.
+    std::deque<int> _clearsToSound;  ///< The line counts of the clears whose sound is still to come.
+    /// The line counts of the clears whose counts wait for their move to be kept: at once for a move that leaves the
+    /// game playable, at the grey-out for one that ends it, whose board is not kept before then either.
+    std::vector<int> _clearsToKeep;
     Vec2 _praisePosition;
+    /// The part of the score that the missions have counted: all of it from a game over on, also after its continue.
+    int _pointsCounted = 0;
     std::array<std::vector<SpriteFrame>, 3> _butterflyFrames;
     Gauge _gauge;
 
@@ -344,6 +360,8 @@ private:
     WateringCan _can;
     bool _isWatering = false;
     bool _isWaterBloom = false;  ///< The next bloom splashes.
+    /// The can was let go of over the board, and stays in hand in the store until its watering is kept with the move.
+    bool _isPourToKeep = false;
 
     Ref<Sprite> _balloon;
     int _giftsToday = 0;

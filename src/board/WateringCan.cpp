@@ -1,5 +1,7 @@
 // The watering can. It is offered under a piece that fits nowhere, and makes three by three tiles bloom.
 
+#include <utility>
+
 #include "board/PlayTetris.h"
 #include "board/Shared.h"
 #include "core/GameManager.h"
@@ -11,6 +13,13 @@ namespace {
 
 bool isFreeCanSpent() {
     return store().getBool(keys::kFreeCanSpent);
+}
+
+// A can in hand was paid for, with a video or the free first use, in the frame that armed it. It changes nothing on
+// the board until its watering is kept, so it is kept beside the saved game until then, also while it pours, and a
+// start after a kill hands it back.
+void keepCanInHand(int slot) {
+    if (slot != store().getInt(keys::kCanInHand)) store().setInt(keys::kCanInHand, slot);
 }
 
 Ref<Sprite> addSpray(Node& board) {
@@ -82,6 +91,8 @@ void PlayTetris::liftCan() {
 }
 
 void PlayTetris::hideCan() {
+    // The game is over, or starts anew, or the can was not in hand.
+    keepCanInHand(0);
     if (_can.offer) _can.offer->setVisible(false);
     if (_can.spray) {
         _can.spray->stopAllActions();
@@ -109,6 +120,7 @@ void PlayTetris::setting_Able_Spray() {
     showGuideLabel(kDragCanText);
     gameManager().setIsUsedItem_1(true);
     store().setBool(keys::kUsedWaterCan, true);
+    keepCanInHand(_can.slot + 1);
     run(after(0.3f, [this] {
         if (ItemUseMode == ITEM_USE_WATERCAN) Make_Item_1_Guide();
     }));
@@ -125,6 +137,20 @@ bool PlayTetris::Explore_Boom_to_NineBlock() {
     Play_Boom_Effect(tileCentre(*target));
     ItemUseMode = ITEM_USE_NONE;
     removeGuides();
+    return true;
+}
+
+void PlayTetris::keepWatering() {
+    if (!std::exchange(_isPourToKeep, false)) return;
+    keepCanInHand(0);
+    countForMissions(QUEST_TYPE_WATER_CAN, 1);
+}
+
+bool PlayTetris::takeUpCanInHand() {
+    const int slot = store().getInt(keys::kCanInHand);
+    if (slot < 1 || slot > rules::kSlotCount) return false;
+    _can.slot = slot - 1;
+    setting_Able_Spray();
     return true;
 }
 

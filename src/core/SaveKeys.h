@@ -12,6 +12,8 @@ constexpr const char* kEffectsOff = "SoundEffectOff";
 constexpr const char* kShowReview = "IsShowReview";
 constexpr const char* kUsedWaterCan = "IsUsedItem1";
 constexpr const char* kFreeCanSpent = "UsedWaterCan";
+/// The tray slot, counted from 1, that the watering can in hand stands under; 0 while none is.
+constexpr const char* kCanInHand = "WateringCanInHand";
 constexpr const char* kFreeRotationSpent = "UsedRotate";
 constexpr const char* kSawsExplained = "ItemTutorial_1";
 constexpr const char* kTutorial1 = "IsTutorial1";
@@ -22,6 +24,11 @@ constexpr const char* kGoogleLogin = "IsGoogleLogin";
 /// The game on the board, as it stood after its last move that left a piece that fits.
 constexpr const char* kSavedBoard = "UserCurrentMapLocalSave";
 constexpr const char* kSavedBoardInfo = "UserCurrentMapLocalSaveUserInfo";
+/// The continues that the saved game has used: 1 once it has had its one, which also earns it a bonus on every clear.
+constexpr const char* kSavedBoardContinues = "UserCurrentMapLocalSaveRetryCount";
+/// The part of the saved game's score that the missions have counted: its score at the game over that its continue
+/// took back.
+constexpr const char* kSavedBoardPointsCounted = "UserCurrentMapLocalSavePointsCounted";
 /// Coins on their way when the game was stopped, which the next start pays.
 constexpr const char* kUnpaidGameCoins = "UnpaidGameCoins";
 constexpr const char* kUnpaidGiftCoins = "UnpaidGiftCoins";

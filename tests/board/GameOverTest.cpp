@@ -25,6 +25,23 @@ int waitForPanel(Game& game) {
     return uiManager().getPopupUI_Type_Index();
 }
 
+/// Careless play soon fills the board.
+void playUntilOver(Game& game) {
+    for (int move = 0; move < 500 && !puzzle().getIsGameOver(); ++move) {
+        const int slot = move % rules::kSlotCount;
+        const auto places = rules::placements(puzzle().grid(), puzzle().traySlot(slot).type);
+        if (places.empty()) continue;
+        game.drag(slot, places[places.size() / 2][0] - rules::shapeCells(puzzle().traySlot(slot).type)[0]);
+    }
+}
+
+/// A piece in the bottom-left corner, cut away: 10 points, and 3 more after a continue.
+void scoreWithASaw(Game& game) {
+    game.drag(0, {0, 0});
+    useItem(game, kVerticalSaw, {0, 4});
+    game.step();
+}
+
 TEST(SavedBoard, AKilledGameResumesWithItsBoardTrayAndScore) {
     auto game = Game::resumed({"3.9.....", ".2222222"}, {kSmallCorner, kSingle, kLyingThree});
     game.drag(1, {0, 0});
@@ -92,20 +109,77 @@ TEST(GameOver, AVideoContinuesOnceAndWithABonus) {
     EXPECT_TRUE(game.boardIsEmpty());
     EXPECT_EQ(missionCount(game, QUEST_TYPE_CONTINUE), 1);
 
-    game.drag(0, {0, 0});
-    useItem(game, kVerticalSaw, {0, 4});
-    game.step();
+    scoreWithASaw(game);
     EXPECT_EQ(game.score(), 83);
 
-    // Careless play soon fills the board again.
-    for (int move = 0; move < 500 && !puzzle().getIsGameOver(); ++move) {
-        const int slot = move % rules::kSlotCount;
-        const auto places = rules::placements(puzzle().grid(), puzzle().traySlot(slot).type);
-        if (places.empty()) continue;
-        game.drag(slot, places[places.size() / 2][0] - rules::shapeCells(puzzle().traySlot(slot).type)[0]);
-    }
+    playUntilOver(game);
     EXPECT_FALSE(waitForOffer(game));
     EXPECT_EQ(waitForPanel(game), PANEL_RESULT);
+}
+
+TEST(GameOver, AContinueIsKeptWithItsGame) {
+    // Killed in the frame that the video pays, while the board blooms away, and once the new pieces have come.
+    for (const float seconds : {0.0f, 1.0f, 4.0f}) {
+        SCOPED_TRACE(formatted("killed %.1f s after the video", seconds));
+        auto game = nearlyLost(stocked(2));
+        lose(game);
+        ASSERT_TRUE(waitForOffer(game));
+        game.tapImage(kContinueButton);
+        game.finishVideo();
+        game.wait(seconds);
+        game.restart();
+        game.skipTitle();
+        EXPECT_TRUE(game.boardIsEmpty());
+        EXPECT_EQ(pieceCount(), 3);
+        scoreWithASaw(game);
+        EXPECT_EQ(game.score(), 83) << "the bonus is still paid";
+
+        playUntilOver(game);
+        EXPECT_FALSE(waitForOffer(game)) << "a game has one continue";
+        EXPECT_EQ(waitForPanel(game), PANEL_RESULT);
+        EXPECT_EQ(missionCount(game, QUEST_TYPE_TOTAL_POINTS), game.score()) << "counted once over both ends";
+
+        // The next game has a continue of its own, and no bonus before it.
+        game.restart();
+        game.skipTitle();
+        scoreWithASaw(game);
+        EXPECT_EQ(game.score(), 10);
+    }
+}
+
+TEST(GameOver, ItsPointsAreCountedWithItsEnd) {
+    // The saved score and tray, and the points counted.
+    using Committed = std::pair<std::string, int>;
+    const auto committed = [](const Game& game) {
+        return Committed{game.savedString(kSavedBoardInfo), missionCount(game, QUEST_TYPE_TOTAL_POINTS)};
+    };
+    const Committed before{"70/4/1/-1", 0};
+    const Committed after{"0/100/100/100", 70};
+    {
+        auto game = nearlyLost();
+        std::set<Committed> frames;
+        game.afterFrame = [&] { frames.insert(committed(game)); };
+        lose(game);
+        EXPECT_EQ(waitForPanel(game), PANEL_RESULT);
+        game.afterFrame = nullptr;
+        EXPECT_THAT(frames, testing::UnorderedElementsAre(before, after));
+    }
+
+    // Killed during the offer, or as the board blooms away.
+    for (const bool isDeclined : {false, true}) {
+        SCOPED_TRACE(isDeclined ? "killed as the board blooms away" : "killed during the offer");
+        auto game = nearlyLost();
+        lose(game);
+        ASSERT_TRUE(waitForOffer(game));
+        if (isDeclined) {
+            gameManager().EndGame_Action();
+            game.wait(1);
+        }
+        game.restart();
+        game.skipTitle();
+        EXPECT_EQ(game.score(), 0) << "the game is over";
+        EXPECT_EQ(missionCount(game, QUEST_TYPE_TOTAL_POINTS), 70);
+    }
 }
 
 TEST(GameOver, AContinuedGameIsKeptBeforeItsNextMove) {
