@@ -28,10 +28,9 @@ int Decoder::defaultWorkers() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4);
 }
 
-Ref<Decoder::Job> Decoder::decode(Renderer::Reread read, bool check, bool soon, bool keepWhole) {
+Ref<Decoder::Job> Decoder::decode(Renderer::Reread read, bool soon, bool keepWhole) {
     auto job = make<Job>();
     job->read = std::move(read);
-    job->check = check;
     job->keepWhole = keepWhole;
     {
         const std::scoped_lock lock(_mutex);
@@ -66,6 +65,7 @@ bool Decoder::runHere(const Ref<Job>& job, const std::function<void(Image&&)>& k
 }
 
 bool Decoder::takeStrip(const Ref<Job>& job, std::size_t index, Image& strip) {
+    // The worker appends strips under this lock and, for a job that keeps them whole, touches none of them again.
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [&] { return job->strips.size() > index || job->done; });
     if (job->strips.size() <= index) return false;
@@ -100,10 +100,10 @@ void Decoder::forget(const Ref<Job>& job) {
 }
 
 void Decoder::decodeEarly(const std::string& path, std::string png) {
-    // Read once, by the start: the job hands its bytes over the one time that it reads them.
+    // Read once, by the start. The texture that is opened from the same bytes checks them, and forgets this job if
+    // they fail.
     auto job = make<Job>();
-    job->read = [bytes = std::make_shared<std::string>(std::move(png))] { return std::exchange(*bytes, {}); };
-    job->check = true;
+    job->read = readOnce(std::move(png));
     {
         const std::scoped_lock lock(_mutex);
         // Once the first frame is drawn, nothing is early.
@@ -193,7 +193,7 @@ void Decoder::runCatching(Job& job, const std::function<void(Image&&)>& keep) {
 
 void Decoder::run(Job& job, const std::function<void(Image&&)>& keep) {
     const std::string png = job.read();
-    const auto size = job.check ? checkPng(png) : pngSize(png);
+    const auto size = pngSize(png);
     if (!size) return;
     const auto width = static_cast<int>(size->width), height = static_cast<int>(size->height);
     const std::size_t rowBytes = std::size_t{4} * width;
@@ -251,6 +251,10 @@ void Decoder::keepOnlyWhatShows(Job& job) {
     }
     job.strips = std::move(kept);
     job.stripsHold = held;
+}
+
+Renderer::Reread readOnce(std::string bytes) {
+    return [bytes = std::make_shared<std::string>(std::move(bytes))] { return std::exchange(*bytes, {}); };
 }
 
 }  // namespace platform

@@ -19,10 +19,13 @@ namespace platform {
 /// looks whether it is done, and then takes its pixels.
 class Decoder {
 public:
-    /// One picture to decode. Only the decoder writes it until it is done, and only its owner after that.
+    /// One picture to decode. Until it is done it is the worker's, with one exception: the strips of a job that keeps
+    /// them whole, which the worker adds under the decoder's lock and never touches again, and which the owner may
+    /// move out through `takeStrip` under the same lock while the worker goes on. Once it is done, it is the owner's.
+    /// Its bytes are not checked again: a picture's first ones passed `checkPng` as it was opened, and a file read
+    /// later that no longer decodes is given up.
     struct Job {
         engine::Renderer::Reread read;
-        bool check = false;  ///< Whether the file has yet to pass `checkPng`.
         /// Whether the strips stay whole rows: the frame thread, which knows what shows from an earlier decode, takes
         /// them as they come.
         bool keepWhole = false;
@@ -49,14 +52,15 @@ public:
     Decoder& operator=(const Decoder&) = delete;
 
     /// Soon, or after everything else that waits.
-    engine::Ref<Job> decode(engine::Renderer::Reread read, bool check, bool soon, bool keepWhole = false);
+    engine::Ref<Job> decode(engine::Renderer::Reread read, bool soon, bool keepWhole = false);
     /// Until the job is done. One that no worker has started is run on the calling thread. Throws what decoding
     /// threw, once, wherever that ran.
     void wait(const engine::Ref<Job>& job);
     /// Runs a job that no worker has started on the calling thread, giving each strip to `keep` rather than to the
     /// job; false if a worker has it already.
     bool runHere(const engine::Ref<Job>& job, const std::function<void(engine::Image&&)>& keep);
-    /// Moves out the strip at `index` as soon as a worker has decoded it; false once the job is done without it.
+    /// Moves out the strip at `index` as soon as a worker has decoded it, even while that worker goes on adding
+    /// others; false once the job is done without it.
     bool takeStrip(const engine::Ref<Job>& job, std::size_t index, engine::Image& strip);
     /// Throws, once, what decoding a job that is done threw.
     static void rethrow(Job& job);
@@ -101,5 +105,8 @@ private:
     int _busyWorkers = 0;  ///< Decoding or trimming.
     std::vector<std::jthread> _workers;
 };
+
+/// A read that gives these bytes the one time that it is called, for a picture decoded from bytes already in hand.
+engine::Renderer::Reread readOnce(std::string bytes);
 
 }  // namespace platform

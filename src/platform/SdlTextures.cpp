@@ -76,6 +76,8 @@ struct SdlTexture final : Texture {
     std::size_t* onTheWay;
     Renderer::Reread reread;  ///< Empty for a picture that is not from a file, or whose file does not decode.
     State state;
+    /// The bytes that it was opened with, until its first decode takes them or it has waited too long to be drawn.
+    std::string opened;
     std::uint64_t lastFrame = 0;  ///< The last that drew it or asked for it ahead.
     /// What shows of it, known once it has been decoded and kept while it is unloaded, so that it can be handed over
     /// as it is decoded again.
@@ -139,7 +141,7 @@ SdlTextures::SdlTextures(SDL_Renderer* renderer, std::size_t budgetBytes, Decode
     : _renderer(renderer), _budgetBytes(budgetBytes), _decoder(decoder) {}
 
 Ref<Texture> SdlTextures::open(const std::string& path, std::string_view png, Renderer::Reread reread) {
-    // The start may have begun to decode it from these very bytes.
+    // The start may have begun to decode it from these very bytes, which only this checks.
     auto early = _decoder.takeEarly(path);
     const auto size = checkPng(png);
     if (!size) {
@@ -153,6 +155,8 @@ Ref<Texture> SdlTextures::open(const std::string& path, std::string_view png, Re
     if (early) {
         texture->job = std::move(early);
         texture->moveTo(State::OnItsWay);
+    } else {
+        texture->opened = std::string(png);
     }
     _fromFiles.push_back(texture);
     return texture;
@@ -197,11 +201,16 @@ void SdlTextures::decodeAhead(const Texture& picture) {
 }
 
 void SdlTextures::prepare(const DrawList& list) {
+    // The first frame's pictures have been opened, and any other decoded early was not wanted.
     if (++_frame == 1) _decoder.dropEarly();
     for (const auto& batch : list.batches) own(*batch.texture).lastFrame = _frame;
     std::erase_if(_fromFiles, [](const auto& texture) { return texture.expired(); });
     for (const auto& entry : _fromFiles) {
         SdlTexture& texture = *entry.lock();
+        // A picture that is not drawn for a while after it was opened is read again when it is.
+        if (!texture.opened.empty() && texture.lastFrame + kOpenedBytesFrames < _frame) {
+            std::string().swap(texture.opened);
+        }
         // Pixels that wait for a picture that is no longer wanted ahead make way for others, once a worker is done
         // with them.
         if (texture.waitsForRoom && texture.lastFrame + kWaitingFrames < _frame && _decoder.isDone(*texture.job)) {
@@ -269,7 +278,9 @@ bool SdlTextures::hasRoomOnTheWay(std::size_t bytes) const {
 void SdlTextures::request(SdlTexture& texture, bool soon) {
     if (texture.state == State::Unloaded) {
         // One wanted now that was decoded before can take its rows as they come, since it is known what shows of it.
-        texture.job = _decoder.decode(texture.reread, false, soon, soon && texture.coverage.known);
+        // The first decode takes the bytes that it was opened with, so that the file is read once.
+        auto read = texture.opened.empty() ? texture.reread : readOnce(std::exchange(texture.opened, {}));
+        texture.job = _decoder.decode(std::move(read), soon, soon && texture.coverage.known);
         texture.moveTo(State::OnItsWay);
     } else if (texture.state == State::OnItsWay && soon) {
         _decoder.hurry(texture.job);
@@ -339,7 +350,7 @@ std::size_t SdlTextures::takeAsDecoded(SdlTexture& texture) {
     // The file is not what it was. It is decoded again at once, as a picture seen for the first time is, so that this
     // frame still shows it and what shows of it now, or nothing if nothing does.
     texture.filling = nullptr;
-    texture.job = _decoder.decode(texture.reread, false, true);
+    texture.job = _decoder.decode(texture.reread, true);
     _freed = true;
     return taken;
 }

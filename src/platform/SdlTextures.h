@@ -31,6 +31,9 @@ public:
     /// Enough for the puzzle with a window over it, or for a screenful of the finished garden, with only what shows of
     /// each picture kept.
     static constexpr std::size_t kBudgetBytes = 34 << 20;
+    /// Frames for which a picture that has been opened but not yet drawn keeps the bytes that it was opened with, for
+    /// its first decode: long enough for what the start opens for the screen after the title.
+    static constexpr std::uint64_t kOpenedBytesFrames = 600;
 
     SdlTextures(SDL_Renderer* renderer, std::size_t budgetBytes, Decoder& decoder);
 

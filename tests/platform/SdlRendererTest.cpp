@@ -61,6 +61,11 @@ protected:
         sprite->setScale({50.0f / row.size(), 50});
         return sprite;
     }
+    /// Lets the pictures that are not drawn give up the bytes that they were opened with, so that each is read from
+    /// its file when it is next decoded.
+    static void forgetOpenedBytes(platform::SdlTextures& textures) {
+        for (std::uint64_t frame = 0; frame <= platform::SdlTextures::kOpenedBytesFrames; ++frame) textures.prepare({});
+    }
     Image frame() {
         director().render();
         return window.renderer().readPixels();
@@ -202,7 +207,12 @@ TEST_F(Drawing, EveryRowOfATallPictureLandsInItsPlace) {
 
 TEST_F(Drawing, APictureWhoseFileGoesBeforeItIsDrawnIsLeftOut) {
     cover({{0, 0, 255}});
-    engine.files.patch(cover({{255, 0, 0}})->getImageName(), std::nullopt);
+    const auto gone = cover({{255, 0, 0}});
+    // Drawn soon after it was opened, it would be decoded from the bytes that it was opened with.
+    gone->setVisible(false);
+    for (std::uint64_t frame = 0; frame <= platform::SdlTextures::kOpenedBytesFrames; ++frame) director().render();
+    engine.files.patch(gone->getImageName(), std::nullopt);
+    gone->setVisible(true);
     EXPECT_THAT(pixelAt(frame(), 50, 50), IsAbout(Color{0, 0, 255}));
 }
 
@@ -383,6 +393,7 @@ TEST_F(Drawing, BeyondTheBudgetThePictureDrawnLongestAgoGivesWay) {
             return onePixel;
         });
     }
+    forgetOpenedBytes(textures);
     const auto decodedToDraw = [&](std::string_view names) {
         DrawList list;
         for (const char name : names) list.batches.emplace_back().texture = pictures[name].get();
@@ -408,6 +419,7 @@ TEST_F(Drawing, APictureInSeveralBatchesIsDecodedOnce) {
         return onePixel;
     });
     const auto big = textures.open("big.png", large, [&] { return large; });
+    forgetOpenedBytes(textures);
     DrawList list;
     for (const Texture* picture : {small.get(), big.get(), small.get()}) list.batches.emplace_back().texture = picture;
     textures.prepare(list);
@@ -466,7 +478,7 @@ TEST_F(Drawing, ACanvasTakesOnlyTheBatchesBehindIt) {
     EXPECT_EQ(pixelAt(renderer.readPixels(), 50, 50), pixelAt(before, 50, 50));
 }
 
-TEST_F(Drawing, PicturesDecodedEarlyOrAheadAreReadyWithoutReadingThemAgain) {
+TEST_F(Drawing, APictureIsFirstDecodedFromTheBytesThatItWasOpenedWith) {
     platform::Decoder decoder(2);
     platform::SdlTextures textures(window.renderer().sdl(), 1 << 20, decoder);
     const std::string whole = png({{1, 2, 3}, {4, 5, 6}});
@@ -480,42 +492,39 @@ TEST_F(Drawing, PicturesDecodedEarlyOrAheadAreReadyWithoutReadingThemAgain) {
         ADD_FAILURE() << "read again";
         return std::string();
     };
+    const auto ready = [&](const Ref<Texture>& picture, bool ahead) {
+        DrawList shows;
+        if (ahead) {
+            textures.decodeAhead(*picture);
+        } else {
+            shows.batches.emplace_back().texture = picture.get();
+        }
+        for (int frame = 0; frame < 1000 && !platform::sdlTexture(*picture); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            textures.prepare(shows);
+        }
+        return platform::sdlTexture(*picture) != nullptr && !platform::coverageOf(*picture).solid.isEmpty();
+    };
+    // Decoded early, before the window: a damaged one is refused when it is opened, though its early job went on.
     EXPECT_EQ(textures.open("damaged.png", damaged, never), nullptr);
-    const auto early = textures.open("whole.png", whole, never);
-    ASSERT_NE(early, nullptr);
-    DrawList showsEarly;
-    showsEarly.batches.emplace_back().texture = early.get();
-    textures.prepare(showsEarly);
-    EXPECT_NE(platform::sdlTexture(*early), nullptr);
-    EXPECT_TRUE(platform::coverageOf(*early).known);
+    EXPECT_TRUE(ready(textures.open("whole.png", whole, never), false));
 
-    // Once the first frame is out, nothing is early: a picture that it did not want is read when it is drawn.
-    std::atomic<int> reads = 0;
+    // Once the first frame is out nothing is early, but pictures opened since, or early and not wanted in time, are
+    // decoded from the bytes that they were opened with all the same, whether drawn or asked for ahead.
     decoder.decodeEarly("late.png", whole);
-    for (const char* name : {"unwanted.png", "late.png"}) {
-        const auto late = textures.open(name, whole, [&] {
-            ++reads;
-            return whole;
-        });
-        DrawList showsLate;
-        showsLate.batches.emplace_back().texture = late.get();
-        textures.prepare(showsLate);
-        EXPECT_NE(platform::sdlTexture(*late), nullptr) << name;
+    for (const char* name : {"unwanted.png", "late.png", "drawn.png"}) {
+        EXPECT_TRUE(ready(textures.open(name, whole, never), false)) << name;
     }
-    EXPECT_EQ(reads, 2);
+    EXPECT_TRUE(ready(textures.open("ahead.png", whole, never), true));
 
-    reads = 0;
-    const auto ahead = textures.open("ahead.png", whole, [&] {
+    // One not drawn for long after it was opened lets go of them, and reads its file when it is.
+    std::atomic<int> reads = 0;
+    const auto later = textures.open("later.png", whole, [&] {
         ++reads;
         return whole;
     });
-    textures.decodeAhead(*ahead);
-    for (int frame = 0; frame < 1000 && !platform::sdlTexture(*ahead); ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        textures.prepare({});
-    }
-    EXPECT_NE(platform::sdlTexture(*ahead), nullptr);
-    EXPECT_FALSE(platform::coverageOf(*ahead).solid.isEmpty()) << "handed over without what shows of it";
+    forgetOpenedBytes(textures);
+    EXPECT_TRUE(ready(later, false));
     EXPECT_EQ(reads, 1);
 }
 
@@ -627,6 +636,7 @@ TEST_F(Drawing, APictureDecodedBeforeThatNoLongerReadsIsGivenUpOnce) {
             return file;
         });
         const auto rival = textures.open("other.png", other, [&] { return other; });
+        forgetOpenedBytes(textures);
         const auto show = [&](const Ref<Texture>& texture) {
             DrawList shows;
             shows.batches.emplace_back().texture = texture.get();
@@ -659,6 +669,7 @@ TEST_F(Drawing, APictureHandedOverWhileItDecodesIsDrawnOnlyWhole) {
         const auto picture =
             textures.open("noise.png", whole, [&] { return cut ? whole.substr(0, whole.size() * 2 / 3) : whole; });
         ASSERT_NE(picture, nullptr);
+        forgetOpenedBytes(textures);
         DrawList shows;
         shows.batches.emplace_back().texture = picture.get();
         textures.prepare(shows);
@@ -674,6 +685,7 @@ TEST_F(Drawing, WhatReadingAPictureThrowsReachesTheFrameOnce) {
     platform::SdlTextures textures(window.renderer().sdl(), 1 << 20, decoder);
     const std::string onePixel = png({{}});
     const auto picture = textures.open("gone.png", onePixel, []() -> std::string { throw std::bad_alloc(); });
+    forgetOpenedBytes(textures);
     textures.decodeAhead(*picture);
     DrawList shows;
     shows.batches.emplace_back().texture = picture.get();
@@ -694,6 +706,7 @@ TEST_F(Drawing, APictureWantedAheadOnlyTakesTheRoomOfPicturesNotDrawnForAWhile) 
         ++aheadReads;
         return onePixel;
     });
+    forgetOpenedBytes(textures);
     const auto draw = [&](std::vector<Texture*> pictures) {
         DrawList list;
         for (Texture* picture : pictures) list.batches.emplace_back().texture = picture;
