@@ -48,7 +48,8 @@ void runInWindow(Application& application, Host& host, const Launch& launch, con
     }
     // Opening a window takes long enough to read the files that the start wants, to decode the first pictures, to
     // open the save and to open the sound device meanwhile. The first pictures are decoded from the very bytes that
-    // are read ahead for the start, so that each file is read once.
+    // are read ahead for the start, as the other pictures are from the bytes that they are opened with, so that each
+    // file is read once.
     Decoder decoder;
     const auto firstPictures = application.firstPictures();
     StartFiles files(launch.assetsFolder, launch.dataFolder / "start-files.txt",

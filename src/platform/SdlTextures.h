@@ -37,6 +37,7 @@ public:
 
     SdlTextures(SDL_Renderer* renderer, std::size_t budgetBytes, Decoder& decoder);
 
+    /// Its first decode takes a copy of `png` if it is drawn or asked for ahead soon enough; any later one rereads.
     engine::Ref<engine::Texture> open(const std::string& path, std::string_view png, engine::Renderer::Reread reread);
     engine::Ref<engine::Texture> create(const engine::Image& image);
     /// A texture of that many pixels to draw into, which counts as opaque and is shown pixel for pixel. The latest
