@@ -106,7 +106,7 @@ void Decoder::decodeEarly(const std::string& path, std::string png) {
     job->read = readOnce(std::move(png));
     {
         const std::scoped_lock lock(_mutex);
-        // Once the first frame is drawn, nothing is early.
+        // Once the start is over, nothing is early.
         if (_earlyDropped) return;
         _queue.push_back(job);
         _early[path] = std::move(job);

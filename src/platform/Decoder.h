@@ -81,7 +81,7 @@ public:
     void decodeEarly(const std::string& path, std::string png);
     /// The job for a picture asked for by `decodeEarly`, only once; null for any other.
     engine::Ref<Job> takeEarly(const std::string& path);
-    /// Lets go of the early pictures that were not wanted after all.
+    /// The start is over: lets go of the early pictures that were not wanted after all.
     void dropEarly();
 
     static int defaultWorkers();

@@ -83,6 +83,8 @@ void runInWindow(Application& application, Host& host, const Launch& launch, con
             postToFrameThread([&] {
                 typesetter.startLoading();
                 files.started();
+                // The first frame has opened the pictures that it wanted.
+                decoder.dropEarly();
             });
         });
         FrameLoop loop(window, director, application);

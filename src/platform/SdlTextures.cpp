@@ -201,8 +201,7 @@ void SdlTextures::decodeAhead(const Texture& picture) {
 }
 
 void SdlTextures::prepare(const DrawList& list) {
-    // The first frame's pictures have been opened, and any other decoded early was not wanted.
-    if (++_frame == 1) _decoder.dropEarly();
+    ++_frame;
     for (const auto& batch : list.batches) own(*batch.texture).lastFrame = _frame;
     std::erase_if(_fromFiles, [](const auto& texture) { return texture.expired(); });
     for (const auto& entry : _fromFiles) {

@@ -509,8 +509,9 @@ TEST_F(Drawing, APictureIsFirstDecodedFromTheBytesThatItWasOpenedWith) {
     EXPECT_EQ(textures.open("damaged.png", damaged, never), nullptr);
     EXPECT_TRUE(ready(textures.open("whole.png", whole, never), false));
 
-    // Once the first frame is out nothing is early, but pictures opened since, or early and not wanted in time, are
+    // Once the start is over nothing is early, but pictures opened since, or early and not wanted in time, are
     // decoded from the bytes that they were opened with all the same, whether drawn or asked for ahead.
+    decoder.dropEarly();
     decoder.decodeEarly("late.png", whole);
     for (const char* name : {"unwanted.png", "late.png", "drawn.png"}) {
         EXPECT_TRUE(ready(textures.open(name, whole, never), false)) << name;
