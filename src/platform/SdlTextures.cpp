@@ -16,7 +16,7 @@ namespace {
 
 // The limits besides the budget, each for what it guards.
 
-/// Decoded pixels wait on the heap outside the budget's textures, so only this many are let be on their way at once.
+/// Decoded pixels wait on the heap until they reach their textures, so only this many are let be on their way at once.
 constexpr std::size_t kMostBytesOnTheWay = 8 << 20;
 /// Pictures asked for ahead may fill this share of the budget, so that what is shown next rarely waits for room.
 constexpr std::size_t kAheadFifths = 3;
@@ -341,8 +341,9 @@ std::size_t SdlTextures::take(SdlTexture& texture, std::size_t mostBytes) {
     const bool all = mostBytes == kAllBytes;
     const auto* way = onItsWay(texture);
     if (!way) return 0;
-    // Each step leaves the picture resident, given up, or on its way for the next: a picture decoded again whose file
-    // has changed since is on its way again, with a job of its own to wait for.
+    // Each step leaves the picture resident, given up, or on its way for the next one: a picture decoded again whose
+    // file has changed since is on its way again, with a job of its own to wait for. Short of all its pixels, the last
+    // step may leave it on its way, partly handed over, for a later frame.
     std::size_t taken = 0;
     if (all && !way->filling && way->job->keepWhole) taken += takeAsDecoded(texture);
     if ((way = onItsWay(texture)) && !way->filling) startFilling(texture, all);
