@@ -515,6 +515,9 @@ void Ledger::restart(const std::set<std::string>& damagedKeys) {
     settle(_last.wallet - expected, before, "at the start", {});
     // A record on which nothing fits ends at once.
     if (_last.board && _last.isGameOver) _unpaidGame = _last.score;
+    // The start has taken the record up, and may have kept it again at once: with pieces dealt for slots still to
+    // come, as on the record that a game over leaves. The next kill may come before another frame is played.
+    noteSettledBoard(_last);
 }
 
 }  // namespace soak
