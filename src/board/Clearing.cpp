@@ -48,6 +48,8 @@ bool PlayTetris::Check_Crash_Flower() {
     markBlocks(cleared);
     if (gameManager().getGamePlayCount_All() >= kGamesForGauge) sendButterflies(std::move(cleared));
 
+    // The bloom runs the after-bloom work, which keeps the move, and with it these counts.
+    _clearsToKeep.push_back(_lineCount);
     Play_Action_Flower_Blooming();
     _clearsToSound.push_back(_lineCount);
     run(after(0.7f, [this] {
@@ -112,21 +114,29 @@ void PlayTetris::finishBloom() {
 
 void PlayTetris::Crash_Sound_Play(int lines) {
     gameManager().PlaySound_Effect_Sound(formatted("sound/%d.wav", std::clamp(lines, 1, kLastClearSound)));
-    countClear(lines);
+    showClear(lines);
 }
 
-void PlayTetris::countClear(int lines) {
-    if (lines == 0) return;
-    const int blocks = rules::kBoardSide * lines;
-    if (lines > 1) countForMissions(QUEST_TYPE_MULTI_LINE + std::min(lines, rules::kMostLines) - 2, 1);
-    countForMissions(QUEST_TYPE_CELLS_CLEARED, blocks);
-    if (tables().getEventIndex() != EVENT_NONE) gameManager().Add_EventCount(blocks);
+void PlayTetris::showClear(int lines) {
+    if (lines > 0 && tables().getEventIndex() != EVENT_NONE) gameManager().showEventPoints(rules::kBoardSide * lines);
+}
+
+void PlayTetris::keepClearCounts() {
+    for (const int lines : std::exchange(_clearsToKeep, {})) {
+        const int blocks = rules::kBoardSide * lines;
+        if (lines > 1) countForMissions(QUEST_TYPE_MULTI_LINE + std::min(lines, rules::kMostLines) - 2, 1);
+        countForMissions(QUEST_TYPE_CELLS_CLEARED, blocks);
+        if (tables().getEventIndex() != EVENT_NONE) gameManager().keepEventPoints(blocks);
+    }
 }
 
 void PlayTetris::Action_End_Callback() {
     bActionPlay = false;
     Action_Play_GetPoint();
     if (!finishLesson()) saveOrEndGame();
+    // A kill would undo a move that ends the game until the grey-out keeps its end: its counts wait for that too.
+    // A lesson keeps no game, and counts at once.
+    if (!IsGameOver) keepClearCounts();
 }
 
 void PlayTetris::saveOrEndGame() {

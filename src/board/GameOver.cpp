@@ -34,6 +34,7 @@ void PlayTetris::Endding_Action_ColorChange() {
     uiManager().Show_Hud_Refresh_UI(false, HUD_REFRESH_BOTTOM_STRIP);
     putItemsAway();
     Save_Current_Map_for_Restart_all_resetting();
+    keepClearCounts();
     run(after(3, [this] { Endding_Show_UI(); }));
 }
 
@@ -110,7 +111,8 @@ void PlayTetris::reset_game_For_GoHome() {
 
 void PlayTetris::abandonGame() {
     // A clear that has happened counts, even if its sound would now come too late.
-    for (const int lines : std::exchange(_clearsToSound, {})) countClear(lines);
+    for (const int lines : std::exchange(_clearsToSound, {})) showClear(lines);
+    keepClearCounts();
     // Whatever else the old game still meant to do would now happen to the next one, or over the garden.
     stopAllActions();
     _selectedSlot = 0;

@@ -176,8 +176,10 @@ private:
     void Play_Flower_blooming(int column, int row, float wait, float scale);
     void finishBloom();
     void Crash_Sound_Play(int lines);
-    /// What a clear of so many lines adds to the missions and the event.
-    void countClear(int lines);
+    /// The event points of a clear of so many lines come into view.
+    void showClear(int lines);
+    /// Stores what the clears that wait for it add to the missions and the event.
+    void keepClearCounts();
     void Action_End_Callback();
     void saveOrEndGame();
 
@@ -328,7 +330,10 @@ private:
     bool _bIsRotateAction = false;
 
     int _lineCount = 0;              ///< Of the clear in hand; an item's clear has none.
-    std::deque<int> _clearsToSound;  ///< The line counts of the clears whose sound, and count, are still to come.
+    std::deque<int> _clearsToSound;  ///< The line counts of the clears whose sound is still to come.
+    /// The line counts of the clears whose counts wait for their move to be kept: at once for a move that leaves the
+    /// game playable, at the grey-out for one that ends it, whose board is not kept before then either.
+    std::vector<int> _clearsToKeep;
     Vec2 _praisePosition;
     std::array<std::vector<SpriteFrame>, 3> _butterflyFrames;
     Gauge _gauge;

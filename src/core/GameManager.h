@@ -153,7 +153,12 @@ public:
     void saveScore(int score);
     void AddScore(int points);
     void Reset_EventCount(bool all);
+    /// Adds to the event's points, on show and in the store.
     void Add_EventCount(int count);
+    // The two halves of `Add_EventCount`, in either order. A clear's points show when it sounds, but are stored with
+    // the move that they come from, which may be kept before that or, when the move ends the game, only after it.
+    void keepEventPoints(int count);
+    void showEventPoints(int count);
     void Add_EventRewardCount(int count);
     void setting_EventClearIndex(int event);
     void Save_Items_Count();
@@ -251,6 +256,7 @@ private:
     std::int64_t _lLastEffectTime = 0;
     std::vector<std::string> _vecScriptText;
     bool _touchBeganUnderPopup = false;
+    int _eventPointsUnshown = 0;  ///< Stored and not yet shown; below 0 for points shown and not yet stored.
 };
 
 inline GameManager& gameManager() {

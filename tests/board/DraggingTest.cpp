@@ -108,5 +108,67 @@ TEST(Clearing, CrossingLinesShareTheirTiles) {
     EXPECT_THAT(assets().missing(), testing::IsEmpty());
 }
 
+/// The upright two clears the two bottom rows, after which the big square fits nowhere.
+const BoardPicture kLastRows = {".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.",
+                                ".#.#.#.#", "#.#.#.#.", "#######.", "#######."};
+
+/// What the store holds after a frame: the saved score and tray, the moves of several lines, the cells cleared and
+/// the event's points.
+using Committed = std::tuple<std::string, int, int, int>;
+
+Committed committed(const Game& game) {
+    int multiLine = 0;
+    for (int type = QUEST_TYPE_MULTI_LINE; type < QUEST_TYPE_MULTI_LINE + 5; ++type)
+        multiLine += missionCount(game, type);
+    return {game.savedString(kSavedBoardInfo), multiLine, missionCount(game, QUEST_TYPE_CELLS_CLEARED),
+            game.savedInt("EventChristmasCount")};
+}
+
+Game atChristmas(const BoardPicture& board, const std::vector<int>& tray) {
+    return Game::resumed(board, tray, {.date = localDate(2025, 12, 20)});
+}
+
+TEST(Clearing, ItsCountsAreStoredWithItsMoveAndShownWithItsSound) {
+    // A move that leaves the game playable is kept at once; one that ends it only at the grey-out, 2 s later.
+    const struct {
+        BoardPicture board;
+        std::vector<int> tray;
+        Tile corner;
+        int lines;
+    } moves[] = {{kCross, {kBigSquare}, {2, 2}, 6}, {kLastRows, {kUprightTwo, kBigSquare}, {7, 0}, 2}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(formatted("%d lines", move.lines));
+        auto game = atChristmas(move.board, move.tray);
+        const Committed before = committed(game);
+        std::set<Committed> frames;
+        game.afterFrame = [&] { frames.insert(committed(game)); };
+        game.drag(0, move.corner);
+        const bool ends = puzzle().getIsGameOver();
+        EXPECT_EQ(ends, move.lines == 2);
+        EXPECT_EQ(gameManager().getUserEventScore(), 0);
+        EXPECT_TRUE(game.waitUntil(
+            [&] { return game.audio.timesPlayed(formatted("sound/%d.wav", std::min(move.lines, 5))) == 1; }, 1));
+        EXPECT_EQ(gameManager().getUserEventScore(), 8 * move.lines);
+        game.wait(2);
+        game.afterFrame = nullptr;
+
+        // The move is kept with its counts or not at all, so that a kill neither loses them nor lets them be won twice.
+        const std::string after = ends ? "0/100/100/100" : game.savedString(kSavedBoardInfo);
+        EXPECT_THAT(frames, testing::UnorderedElementsAre(before, Committed{after, 1, 8 * move.lines, 8 * move.lines}));
+    }
+}
+
+TEST(Clearing, TheMoveThatEndsAGameCountsOnceWhenAKillTakesItBack) {
+    auto game = atChristmas(kLastRows, {kUprightTwo, kBigSquare});
+    game.drag(0, {7, 0});
+    game.wait(1);
+    game.restart();
+    game.skipTitle();
+    ASSERT_EQ(game.board(), kLastRows);
+    game.drag(0, {7, 0});
+    game.wait(3);
+    EXPECT_EQ(committed(game), (Committed{"0/100/100/100", 1, 16, 16}));
+}
+
 }  // namespace
 }  // namespace rig
