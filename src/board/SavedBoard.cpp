@@ -9,6 +9,14 @@
 #include "core/SaveKeys.h"
 
 namespace petaloom {
+namespace {
+
+/// A save whose games never had a continue is left without the key.
+void storeContinues(int continues) {
+    if (continues != store().getInt(keys::kSavedBoardContinues)) store().setInt(keys::kSavedBoardContinues, continues);
+}
+
+}  // namespace
 
 void PlayTetris::Save_Current_Map_for_Restart() {
     saveGame(slotTypes());
@@ -18,6 +26,8 @@ void PlayTetris::saveGame(const rules::SlotTypes& tray) {
     const rules::SavedGame game{grid(), gameManager().getUserScore(), tray};
     store().setString(keys::kSavedBoard, game.boardText());
     store().setString(keys::kSavedBoardInfo, game.infoText());
+    // Taken up again, the game neither offers a continue that it has had nor loses the bonus that this earned it.
+    storeContinues(gameManager().getRetryCount());
     // A game that goes on after a continue earns its coins anew from its score when it is taken up again.
     gameManager().oweGameCoins(0);
 }
@@ -25,6 +35,7 @@ void PlayTetris::saveGame(const rules::SlotTypes& tray) {
 void PlayTetris::Save_Current_Map_for_Restart_all_resetting() {
     store().setString(keys::kSavedBoard, "");
     store().setString(keys::kSavedBoardInfo, rules::SavedGame{}.infoText());
+    storeContinues(0);
     // The ended game can no longer be taken up again, so its coins are owed until the result pays them.
     // The gift gauge may not have counted the last points yet: what they earned is owed all the same.
     gameManager().oweGameCoins(tables().getAllRewardCount_at_Score(gameManager().getUserScore()));
@@ -35,6 +46,7 @@ void PlayTetris::Load_Current_Map_for_Restart() {
                                              store().getString(keys::kSavedBoardInfo), kBlockSkinCount);
     addBlocks(game.grid);
     gameManager().setUserScore(game.score);
+    gameManager().setRetryCount(std::clamp(store().getInt(keys::kSavedBoardContinues), 0, 1));
     for (int slot = 0; slot < rules::kSlotCount; ++slot) _slots[slot].type = game.tray[slot];
 }
 

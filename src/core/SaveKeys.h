@@ -22,6 +22,8 @@ constexpr const char* kGoogleLogin = "IsGoogleLogin";
 /// The game on the board, as it stood after its last move that left a piece that fits.
 constexpr const char* kSavedBoard = "UserCurrentMapLocalSave";
 constexpr const char* kSavedBoardInfo = "UserCurrentMapLocalSaveUserInfo";
+/// The continues that the saved game has used: 1 once it has had its one, which also earns it a bonus on every clear.
+constexpr const char* kSavedBoardContinues = "UserCurrentMapLocalSaveRetryCount";
 /// Coins on their way when the game was stopped, which the next start pays.
 constexpr const char* kUnpaidGameCoins = "UnpaidGameCoins";
 constexpr const char* kUnpaidGiftCoins = "UnpaidGiftCoins";

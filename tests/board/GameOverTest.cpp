@@ -25,6 +25,23 @@ int waitForPanel(Game& game) {
     return uiManager().getPopupUI_Type_Index();
 }
 
+/// Careless play soon fills the board.
+void playUntilOver(Game& game) {
+    for (int move = 0; move < 500 && !puzzle().getIsGameOver(); ++move) {
+        const int slot = move % rules::kSlotCount;
+        const auto places = rules::placements(puzzle().grid(), puzzle().traySlot(slot).type);
+        if (places.empty()) continue;
+        game.drag(slot, places[places.size() / 2][0] - rules::shapeCells(puzzle().traySlot(slot).type)[0]);
+    }
+}
+
+/// A piece in the bottom-left corner, cut away: 10 points, and 3 more after a continue.
+void scoreWithASaw(Game& game) {
+    game.drag(0, {0, 0});
+    useItem(game, kVerticalSaw, {0, 4});
+    game.step();
+}
+
 TEST(SavedBoard, AKilledGameResumesWithItsBoardTrayAndScore) {
     auto game = Game::resumed({"3.9.....", ".2222222"}, {kSmallCorner, kSingle, kLyingThree});
     game.drag(1, {0, 0});
@@ -92,20 +109,41 @@ TEST(GameOver, AVideoContinuesOnceAndWithABonus) {
     EXPECT_TRUE(game.boardIsEmpty());
     EXPECT_EQ(missionCount(game, QUEST_TYPE_CONTINUE), 1);
 
-    game.drag(0, {0, 0});
-    useItem(game, kVerticalSaw, {0, 4});
-    game.step();
+    scoreWithASaw(game);
     EXPECT_EQ(game.score(), 83);
 
-    // Careless play soon fills the board again.
-    for (int move = 0; move < 500 && !puzzle().getIsGameOver(); ++move) {
-        const int slot = move % rules::kSlotCount;
-        const auto places = rules::placements(puzzle().grid(), puzzle().traySlot(slot).type);
-        if (places.empty()) continue;
-        game.drag(slot, places[places.size() / 2][0] - rules::shapeCells(puzzle().traySlot(slot).type)[0]);
-    }
+    playUntilOver(game);
     EXPECT_FALSE(waitForOffer(game));
     EXPECT_EQ(waitForPanel(game), PANEL_RESULT);
+}
+
+TEST(GameOver, AContinueIsKeptWithItsGame) {
+    // Killed in the frame that the video pays, while the board blooms away, and once the new pieces have come.
+    for (const float seconds : {0.0f, 1.0f, 4.0f}) {
+        SCOPED_TRACE(formatted("killed %.1f s after the video", seconds));
+        auto game = nearlyLost(stocked(2));
+        lose(game);
+        ASSERT_TRUE(waitForOffer(game));
+        game.tapImage(kContinueButton);
+        game.finishVideo();
+        game.wait(seconds);
+        game.restart();
+        game.skipTitle();
+        EXPECT_TRUE(game.boardIsEmpty());
+        EXPECT_EQ(pieceCount(), 3);
+        scoreWithASaw(game);
+        EXPECT_EQ(game.score(), 83) << "the bonus is still paid";
+
+        playUntilOver(game);
+        EXPECT_FALSE(waitForOffer(game)) << "a game has one continue";
+        EXPECT_EQ(waitForPanel(game), PANEL_RESULT);
+
+        // The next game has a continue of its own, and no bonus before it.
+        game.restart();
+        game.skipTitle();
+        scoreWithASaw(game);
+        EXPECT_EQ(game.score(), 10);
+    }
 }
 
 TEST(GameOver, AContinuedGameIsKeptBeforeItsNextMove) {
