@@ -251,6 +251,8 @@ private:
     void liftCan();
     void hideCan();
     void tapCan();
+    /// Arms the can again if a game taken up had it in hand. Returns whether it did.
+    bool takeUpCanInHand();
     bool Explore_Boom_to_NineBlock();
     void Play_Boom_Effect(Vec2 centre);
     void Play_Boom_Effect_Particle();

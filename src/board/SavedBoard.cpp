@@ -60,12 +60,15 @@ void PlayTetris::resumeSavedGame() {
         }
         if (_slots[slot].type != rules::SLOT_USED) MakeBlock_Type_1_at_Index(slot, _slots[slot].type);
     }
+    // Until it is used, a can in hand has the last word on whether the pieces fit, as it has after a block reset.
+    const bool isCanInHand = takeUpCanInHand();
 
     // A game is only saved while it can go on, but a damaged record must not leave the player stuck.
     if (isTrayEmpty()) remake_Blocks();
     // Pieces dealt now for slots that were still to come, as after a continue, are kept at once: a start that
     // followed a kill would otherwise deal them anew.
     if (dealtNow) Save_Current_Map_for_Restart();
+    if (isCanInHand) return;
     if (std::ranges::none_of(shapesInTray(), [this](int type) { return rules::fits(grid(), type); })) saveOrEndGame();
 }
 

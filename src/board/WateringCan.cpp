@@ -13,6 +13,12 @@ bool isFreeCanSpent() {
     return store().getBool(keys::kFreeCanSpent);
 }
 
+// A can in hand was paid for, with a video or the free first use, in the frame that armed it. It changes nothing on
+// the board until it pours, so it is kept beside the saved game, and a start after a kill hands it back.
+void keepCanInHand(int slot) {
+    if (slot != store().getInt(keys::kCanInHand)) store().setInt(keys::kCanInHand, slot);
+}
+
 Ref<Sprite> addSpray(Node& board) {
     auto spray = board.add(Sprite::create("UI/eff_water_00.png"), {}, 1000);
     const auto addFlicker = [&](const char* image, Vec2 offset, int from, int to) {
@@ -82,6 +88,8 @@ void PlayTetris::liftCan() {
 }
 
 void PlayTetris::hideCan() {
+    // The game is over, or starts anew, or the can was not in hand.
+    keepCanInHand(0);
     if (_can.offer) _can.offer->setVisible(false);
     if (_can.spray) {
         _can.spray->stopAllActions();
@@ -109,6 +117,7 @@ void PlayTetris::setting_Able_Spray() {
     showGuideLabel(kDragCanText);
     gameManager().setIsUsedItem_1(true);
     store().setBool(keys::kUsedWaterCan, true);
+    keepCanInHand(_can.slot + 1);
     run(after(0.3f, [this] {
         if (ItemUseMode == ITEM_USE_WATERCAN) Make_Item_1_Guide();
     }));
@@ -124,7 +133,16 @@ bool PlayTetris::Explore_Boom_to_NineBlock() {
     markBlocks(blocksInReach(*target));
     Play_Boom_Effect(tileCentre(*target));
     ItemUseMode = ITEM_USE_NONE;
+    keepCanInHand(0);
     removeGuides();
+    return true;
+}
+
+bool PlayTetris::takeUpCanInHand() {
+    const int slot = store().getInt(keys::kCanInHand);
+    if (slot < 1 || slot > rules::kSlotCount) return false;
+    _can.slot = slot - 1;
+    setting_Able_Spray();
     return true;
 }
 

@@ -12,6 +12,8 @@ constexpr const char* kEffectsOff = "SoundEffectOff";
 constexpr const char* kShowReview = "IsShowReview";
 constexpr const char* kUsedWaterCan = "IsUsedItem1";
 constexpr const char* kFreeCanSpent = "UsedWaterCan";
+/// The tray slot, counted from 1, that the watering can in hand stands under; 0 while none is.
+constexpr const char* kCanInHand = "WateringCanInHand";
 constexpr const char* kFreeRotationSpent = "UsedRotate";
 constexpr const char* kSawsExplained = "ItemTutorial_1";
 constexpr const char* kTutorial1 = "IsTutorial1";

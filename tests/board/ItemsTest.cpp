@@ -234,6 +234,53 @@ TEST(WateringCan, NeedsItsVideoAndThenStaysArmedUntilItIsUsed) {
     EXPECT_EQ(missionCount(game, QUEST_TYPE_CELLS_CLEARED), 16);
 }
 
+TEST(WateringCan, ACanInHandIsHandedBackAfterAKillAndOnlyUntilItPours) {
+    // Killed just after "Try it" or the video, or once the guide has begun.
+    for (const bool isFree : {true, false}) {
+        for (const float seconds : {0.2f, 0.8f}) {
+            SCOPED_TRACE(formatted("%s can, killed %.1f s after it was armed", isFree ? "a free" : "a paid", seconds));
+            auto game = Game::resumed(kChequered, {kSingle, 5, kSingle}, isFree ? rig::Setup{} : stocked(0));
+            offerCan(game);
+            tapBoard(game, kCanOffer);
+            if (isFree) {
+                game.wait(1.5f);
+                game.tapImage(kPanelButton);
+            } else {
+                game.finishVideo();
+            }
+            game.wait(seconds);
+            const BoardPicture armed = game.board();
+
+            game.restart();
+            game.skipTitle();
+            EXPECT_EQ(game.board(), armed);
+            EXPECT_EQ(game.savedInt("UsedWaterCan"), 1);
+            const int blocks = blockCount();
+            useItem(game, kCanOffer, {1, 1});
+            game.wait(3);
+            EXPECT_EQ(blockCount(), blocks - 5) << "the can poured over three by three tiles";
+            EXPECT_EQ(videosAskedFor(game), isFree ? 0 : 1);
+
+            game.restart();
+            game.skipTitle();
+            EXPECT_EQ(puzzle().getItemUseMode(), ITEM_USE_NONE);
+            EXPECT_EQ(blockCount(), blocks - 5);
+        }
+    }
+}
+
+TEST(WateringCan, ACanThatANewGamePutAwayIsNotHandedBack) {
+    auto game = Game::resumed(kChequered, {kSingle, 5, kSingle}, stocked(0));
+    offerCan(game);
+    tapBoard(game, kCanOffer);
+    game.finishVideo();
+    gameManager().Reset_Game();
+    game.wait(2);
+    game.restart();
+    game.skipTitle();
+    EXPECT_EQ(puzzle().getItemUseMode(), ITEM_USE_NONE);
+}
+
 TEST(WateringCan, OutlastsABlockResetThatDealsNothingThatFits) {
     auto game = Game::resumed(kChequered, {kSingle, kBigSquare, kSingle}, stocked(1));
     resetUnderAPaidCan(game);
