@@ -324,7 +324,9 @@ void Ledger::afterFrame() {
     // What is added to a full count is cut off, and what is owed to it cannot be seen to come.
     if (isPaid(now.wallet - _last.wallet, expected, now.wallet)) rest = {};
     settle(rest, _last, "", reasons);
-    std::erase_if(_dues, [&](const Due& due) { return isSwallowed(due.amount, now.wallet); });
+    // A payment to full counts is not seen; one that comes once they are no longer full shows in part.
+    for (Due& due : _dues) due.mayBeSwallowed = due.mayBeSwallowed || isSwallowed(due.amount, now.wallet);
+    std::erase_if(_dues, [&](const Due& due) { return due.mayBeSwallowed && _playedSeconds > due.deadline; });
     if (now.wallet.coins == kMostOfAnything) _wasCapped = true;
 
     for (const Due& due : _dues) {
@@ -489,10 +491,14 @@ void Ledger::noteSettledBoard(const Look& now) {
 
 void Ledger::countPlays(const Look& before, const Look& now) {
     // What the event's window pays out, or a change of event, is its own business.
-    if (now.eventRewards != before.eventRewards) {
-        const int change = now.eventPoints - before.eventPoints;
-        _played.eventPoints += change;
-        _kept.eventPoints += change;
+    if (now.eventRewards == before.eventRewards + 1 && tables().runningEvent()) {
+        const EventInfo& event = *tables().runningEvent();
+        const std::array goals = {event.Goal1, event.Goal2, event.Goal3, event.Goal4, event.Goal5};
+        const int goal = goals[std::min<std::size_t>(before.eventRewards, goals.size() - 1)];
+        _played.eventPoints -= goal;
+        _kept.eventPoints -= goal;
+    } else if (now.eventRewards != before.eventRewards) {
+        _isEventSteady = false;
     }
     if (now.event != before.event) _isEventSteady = false;
     const auto& board = gameManager().board();
@@ -715,6 +721,10 @@ void Ledger::restart(const std::set<std::string>& damagedKeys) {
                       _keptContinued ? "has forgotten" : "has gained"));
     _continuesInGame = _last.isContinued ? 1 : 0;
     _sawCutsInGame = 0;
+    // A can in hand is kept with the game: it is in hand again, or the free one is there to take again.
+    require(!isGameGoingOn || before.itemUseMode != ITEM_USE_WATERCAN || _last.itemUseMode == ITEM_USE_WATERCAN ||
+                !store().getBool(keys::kFreeCanSpent),
+            "the watering can in hand at the kill is gone after the restart, and the free one is spent");
     // The start has taken the record up, and may have kept it again at once: with pieces dealt for slots still to
     // come, as on the record that a game over leaves. The next kill may come before another frame is played.
     noteSettledBoard(_last);

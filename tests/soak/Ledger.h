@@ -75,6 +75,8 @@ private:
         std::string what;
         Wallet amount;
         double deadline;  ///< In seconds played.
+        /// The counts it goes to were full meanwhile, so it may have come and gone unseen.
+        bool mayBeSwallowed = false;
     };
 
     Look look() const;
