@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t kMostNodes = 3000;
 constexpr int kMostRecords = 8;
 /// Growths of one class of window, from one rest to the next with no new kind of node, beyond its shrinkings.
-constexpr int kMostGrowths = 5;
+constexpr int kMostGrowths = 3;
 
 void require(bool holds, const char* otherwise) {
     if (!holds) throw std::runtime_error(otherwise);
