@@ -418,30 +418,35 @@ Wallet Ledger::explain(const Look& before, const Look& now, std::vector<std::str
 void Ledger::settle(Wallet rest, const Look& before, const std::string& when, const std::vector<std::string>& reasons) {
     if (rest == Wallet{}) return;
     const Wallet now = walletNow();
+    // What else may pay or take in a frame; the item panel's purchase may come in the same frame as one of them.
+    const auto isExplained = [&](const Wallet& part) {
+        const int eventRewards = gameManager().getUserEventGetRewardCount();
+        if (before.eventRewards < eventRewards || eventRewards == kMostOfAnything) {
+            for (int saws = 1; saws <= kMostSawsOfAnEventGift; ++saws) {
+                Wallet gift = item(0, saws);
+                gift.items[1] = saws;
+                if (isPaid(part, gift, now)) return true;
+            }
+        }
+        for (auto due = _dues.begin(); due != _dues.end(); ++due) {
+            if (isPaid(part, due->amount, now)) {
+                _dues.erase(due);
+                return true;
+            }
+        }
+        if (_unpaidGame && isPaid(part, coins(coinsOfAGame(*_unpaidGame)), now)) {
+            _unpaidGame.reset();
+            return true;
+        }
+        return false;
+    };
     const int panelItem = before.panel - BUY_ITEM_SAW_VERTICAL;
     if (panelItem >= 0 && panelItem < 3) {
         Wallet purchase = item(panelItem, 1);
         purchase.coins = -kItemPrice;
-        if (isPaid(rest, purchase, now)) return;
+        if (isPaid(rest, purchase, now) || isExplained(rest - purchase)) return;
     }
-    const int eventRewards = gameManager().getUserEventGetRewardCount();
-    if (before.eventRewards < eventRewards || eventRewards == kMostOfAnything) {
-        for (int saws = 1; saws <= kMostSawsOfAnEventGift; ++saws) {
-            Wallet gift = item(0, saws);
-            gift.items[1] = saws;
-            if (isPaid(rest, gift, now)) return;
-        }
-    }
-    for (auto due = _dues.begin(); due != _dues.end(); ++due) {
-        if (isPaid(rest, due->amount, now)) {
-            _dues.erase(due);
-            return;
-        }
-    }
-    if (_unpaidGame && isPaid(rest, coins(coinsOfAGame(*_unpaidGame)), now)) {
-        _unpaidGame.reset();
-        return;
-    }
+    if (isExplained(rest)) return;
 
     std::string message = "the wallet changed by " + describe(rest) + " beyond what was seen";
     if (!when.empty()) message += " " + when;
