@@ -495,13 +495,15 @@ void Ledger::noteSettledBoard(const Look& now) {
 }
 
 void Ledger::countPlays(const Look& before, const Look& now) {
+    // A damaged count may stand near the largest int, where adding stops.
+    const auto add = [this](int type, int count) { _played.counts[type] = saturatingAdd(_played.counts[type], count); };
     // What the event's window pays out, or a change of event, is its own business.
     if (now.eventRewards == before.eventRewards + 1 && tables().runningEvent()) {
         const EventInfo& event = *tables().runningEvent();
         const std::array goals = {event.Goal1, event.Goal2, event.Goal3, event.Goal4, event.Goal5};
         const int goal = goals[std::min<std::size_t>(before.eventRewards, goals.size() - 1)];
-        _played.eventPoints -= goal;
-        _kept.eventPoints -= goal;
+        _played.eventPoints = saturatingAdd(_played.eventPoints, -goal);
+        _kept.eventPoints = saturatingAdd(_kept.eventPoints, -goal);
     } else if (now.eventRewards != before.eventRewards) {
         _isEventSteady = false;
     }
@@ -544,10 +546,10 @@ void Ledger::countPlays(const Look& before, const Look& now) {
             if (!lines) {
                 _isUnsure = true;
             } else if (*lines > 0) {
-                _played.counts[QUEST_TYPE_CELLS_CLEARED] += rules::kBoardSide * *lines;
-                if (*lines > 1) ++_played.counts[QUEST_TYPE_MULTI_LINE + std::min(*lines, rules::kMostLines) - 2];
+                add(QUEST_TYPE_CELLS_CLEARED, rules::kBoardSide * *lines);
+                if (*lines > 1) add(QUEST_TYPE_MULTI_LINE + std::min(*lines, rules::kMostLines) - 2, 1);
                 if (now.event != EVENT_NONE && gameManager().getGamePlayCount_All() >= 1) {
-                    _played.eventPoints += rules::kBoardSide * *lines;
+                    _played.eventPoints = saturatingAdd(_played.eventPoints, rules::kBoardSide * *lines);
                 }
                 _lastClearAt = _playedSeconds;
             }
@@ -555,18 +557,19 @@ void Ledger::countPlays(const Look& before, const Look& now) {
     }
 
     if (!before.isContinued && now.isContinued) {
-        ++_played.counts[QUEST_TYPE_CONTINUE];
+        add(QUEST_TYPE_CONTINUE, 1);
         require(++_continuesInGame <= kMostContinues, "a game was given a second continue");
     }
     if (before.itemUseMode == ITEM_USE_WATERCAN && now.itemUseMode == ITEM_USE_NONE && !now.isGameOver && !isNewGame) {
-        ++_played.counts[QUEST_TYPE_WATER_CAN];
+        add(QUEST_TYPE_WATER_CAN, 1);
     }
     // Change mode is counted as it is switched on, also when nothing can turn and it is switched off at once; a
     // video's change mode is a gift, not counted.
     int switches = !before.isChangeMode && now.isChangeMode && before.itemUseMode != ITEM_USE_CHANGE_AD ? 1 : 0;
-    const int switchesCounted = now.counts[QUEST_TYPE_ROTATE_ITEM] - before.counts[QUEST_TYPE_ROTATE_ITEM];
+    const auto switchesCounted =
+        std::int64_t{now.counts[QUEST_TYPE_ROTATE_ITEM]} - before.counts[QUEST_TYPE_ROTATE_ITEM];
     if (switchesCounted == 1 && switches == 0 && !now.isChangeMode && !anyPieceTurns(*board)) switches = 1;
-    _played.counts[QUEST_TYPE_ROTATE_ITEM] += switches;
+    add(QUEST_TYPE_ROTATE_ITEM, switches);
 
     // These are kept as they happen; a game's end is kept when its record is cleared.
     for (const int type : {QUEST_TYPE_ROTATE_ITEM, QUEST_TYPE_CONTINUE, QUEST_TYPE_WATER_CAN}) {
