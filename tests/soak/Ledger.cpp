@@ -497,7 +497,7 @@ void Ledger::noteSettledBoard(const Look& now) {
 void Ledger::countPlays(const Look& before, const Look& now) {
     // A damaged count may stand near the largest int, where adding stops.
     const auto add = [this](int type, int count) { _played.counts[type] = saturatingAdd(_played.counts[type], count); };
-    // What the event's window pays out, or a change of event, is its own business.
+    // A claimed reward takes its goal off the event's score; any other change of rewards or of event stops its count.
     if (now.eventRewards == before.eventRewards + 1 && tables().runningEvent()) {
         const EventInfo& event = *tables().runningEvent();
         const std::array goals = {event.Goal1, event.Goal2, event.Goal3, event.Goal4, event.Goal5};
@@ -539,7 +539,8 @@ void Ledger::countPlays(const Look& before, const Look& now) {
             return before.pieces[slot] && now.pieces[slot] != before.pieces[slot];
         });
         if (hadSaw && now.itemUseMode == ITEM_USE_NONE && now.blocks < before.blocks) {
-            require(++_sawCutsInGame <= kMostSawCuts, formatted("a game took %d saw cuts", _sawCutsInGame));
+            ++_sawCutsInGame;
+            require(_sawCutsInGame <= kMostSawCuts, formatted("a game took %d saw cuts", _sawCutsInGame));
         } else if (anyPieceGone) {
             // A drop, with or without a clear. Clears of a saw or a can count nothing.
             const auto lines = linesOfDrop(before.grid, before.tray, before.pieces, now.pieces, now.grid);

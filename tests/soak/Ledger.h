@@ -36,6 +36,9 @@ public:
     Ledger(const Ledger&) = delete;
     Ledger& operator=(const Ledger&) = delete;
 
+    /// Whether the last clear came less than 0.7 s ago, before its sound: the moment when its counts used to follow.
+    bool isClearCounting() const { return _playedSeconds - _lastClearAt < kSecondsToCount; }
+
     /// The host is about to report a video watched to its end.
     void videoWatched();
     /// Before a kill: what was committed must be what was played.
@@ -45,6 +48,8 @@ public:
     void restart(const std::set<std::string>& damagedKeys);
 
 private:
+    static constexpr double kSecondsToCount = 0.7;
+
     /// What a frame is compared with the one before it by.
     struct Look {
         Wallet wallet;
@@ -120,11 +125,6 @@ private:
     double _lastClearAt = -1;
     /// The running event has not changed since the count began, so the save keeps its score as counted.
     bool _isEventSteady = true;
-
-public:
-    /// Whether a clear's counts may still be on their way.
-    bool isClearCounting() const { return _playedSeconds - _lastClearAt < kSecondsToCount; }
-    static constexpr double kSecondsToCount = 0.7;
 };
 
 }  // namespace soak
