@@ -137,11 +137,16 @@ void PlayTetris::Action_End_Callback() {
     // A kill would undo a move that ends the game until the grey-out keeps its end: its counts wait for that too.
     // A lesson keeps no game, and counts at once.
     if (!IsGameOver) keepClearCounts();
+
+    // A watering is kept with its move as well: until then the store keeps the can in hand.
+    if (!IsGameOver) keepWatering();
 }
 
 void PlayTetris::saveOrEndGame() {
     if (Check_Able_Block()) {
         Save_Current_Map_for_Restart();
+        // The move that placed a piece in change mode has spent the gauge, and is kept now.
+        if (!IsChangeMode) keepChangeModeSwitches();
     } else {
         beginGameOver();
     }

@@ -1,5 +1,8 @@
 // The end of a game, the continue, and the clean-up before the next game or the garden.
 
+#include <algorithm>
+#include <utility>
+
 #include "board/PlayTetris.h"
 #include "board/Shared.h"
 #include "board/rules/Placing.h"
@@ -32,9 +35,13 @@ void PlayTetris::Endding_Action_ColorChange() {
     gameManager().StopSound_Background_Music();
     playSound("sound/before_retry.wav");
     uiManager().Show_Hud_Refresh_UI(false, HUD_REFRESH_BOTTOM_STRIP);
+    keepWatering();
     putItemsAway();
     Save_Current_Map_for_Restart_all_resetting();
     keepClearCounts();
+    // The points are counted with the end that keeps them, once: a continue goes on from what they have counted.
+    const int score = gameManager().getUserScore();
+    countForMissions(QUEST_TYPE_TOTAL_POINTS, std::max(0, score - std::exchange(_pointsCounted, score)));
     run(after(3, [this] { Endding_Show_UI(); }));
 }
 
@@ -71,8 +78,6 @@ void PlayTetris::Endding_Action() {
 
 void PlayTetris::Endding_Show_UI_GameOver() {
     const GameManager& game = gameManager();
-    countForMissions(QUEST_TYPE_TOTAL_POINTS, game.getUserScore());
-
     const std::tm today = localTime(wallClock().epochSeconds());
     const bool asksForReview = game.getGamePlayCount() >= 2 && !game.getIsShowReview() &&
                                rules::isReviewDue(store().getInt(kReviewDayKey), today);
@@ -113,17 +118,21 @@ void PlayTetris::abandonGame() {
     // A clear that has happened counts, even if its sound would now come too late.
     for (const int lines : std::exchange(_clearsToSound, {})) showClear(lines);
     keepClearCounts();
+    keepChangeModeSwitches();
     // Whatever else the old game still meant to do would now happen to the next one, or over the garden.
     stopAllActions();
     _selectedSlot = 0;
     _dropTargets.clear();
     _isLifting = _bIsRotateAction = _isWaterBloom = IsTouchEndAction = bActionPlay = false;
+    // A can let go of has been used, even if its watering never comes now.
+    keepWatering();
 
     startAfresh();
     resetting_Progress_gage();
     removeGuides();
     putItemsAway();
     _lineCount = _sawUses = _blockResetUses = 0;
+    _pointsCounted = 0;
     TutoIndex = rules::TUTO_NEW_GAME;
     gameManager().setUserScore(0);
     gameManager().setUserRewardGemCount(0);

@@ -211,6 +211,8 @@ private:
 
     // Turning pieces (Rotation.cpp)
     void enterChangeMode();
+    /// Counts the switches to change mode that have waited for the move that spent their gauge to be kept.
+    void keepChangeModeSwitches();
     void leaveChangeMode();
     void setting_effect_changeIcon(bool on);
     bool Remake_Block_for_UseRotationItem(int slot, int type);
@@ -254,6 +256,8 @@ private:
     /// Arms the can again if a game taken up had it in hand. Returns whether it did.
     bool takeUpCanInHand();
     bool Explore_Boom_to_NineBlock();
+    /// Stores that the can in hand has poured, and counts it, once the watering's move is kept.
+    void keepWatering();
     void Play_Boom_Effect(Vec2 centre);
     void Play_Boom_Effect_Particle();
 
@@ -330,6 +334,9 @@ private:
     bool _bIsBeginMove = false;  ///< The selected piece was lifted, which a tap in change mode does not do.
     bool _isLifting = false;
     bool _bIsRotateAction = false;
+    /// Switches to change mode not yet counted for the missions. The gauge is not kept, and neither are turns before a
+    /// move: a kill takes the switch back until the move that places a piece with it, and empties the gauge, is kept.
+    int _changeModeSwitchesToKeep = 0;
 
     int _lineCount = 0;              ///< Of the clear in hand; an item's clear has none.
     std::deque<int> _clearsToSound;  ///< The line counts of the clears whose sound is still to come.
@@ -337,6 +344,8 @@ private:
     /// game playable, at the grey-out for one that ends it, whose board is not kept before then either.
     std::vector<int> _clearsToKeep;
     Vec2 _praisePosition;
+    /// The part of the score that the missions have counted: all of it from a game over on, also after its continue.
+    int _pointsCounted = 0;
     std::array<std::vector<SpriteFrame>, 3> _butterflyFrames;
     Gauge _gauge;
 
@@ -351,6 +360,8 @@ private:
     WateringCan _can;
     bool _isWatering = false;
     bool _isWaterBloom = false;  ///< The next bloom splashes.
+    /// The can was let go of over the board, and stays in hand in the store until its watering is kept with the move.
+    bool _isPourToKeep = false;
 
     Ref<Sprite> _balloon;
     int _giftsToday = 0;

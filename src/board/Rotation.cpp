@@ -1,6 +1,7 @@
 // Change mode, in which a tap gives a tray piece a quarter turn.
 
 #include <algorithm>
+#include <utility>
 
 #include "board/PlayTetris.h"
 #include "board/Shared.h"
@@ -19,7 +20,9 @@ constexpr float kTurnPause = 0.5f;
 
 void PlayTetris::enterChangeMode() {
     IsChangeMode = true;
-    countForMissions(QUEST_TYPE_ROTATE_ITEM, 1);
+    // Counted once the move that spends the gauge is kept. A lesson keeps no game, and counts at once.
+    ++_changeModeSwitchesToKeep;
+    if (isInLesson()) keepChangeModeSwitches();
     setting_effect_changeIcon(true);
     if (std::ranges::none_of(_slots, [](const TraySlot& slot) { return slot.changeMarker->isVisible(); })) {
         logLine("Tuto Error :: TouchEnd_CheckPuzzle bOk_check = false");
@@ -29,6 +32,12 @@ void PlayTetris::enterChangeMode() {
     add(ParticleSystem::create("particle/eff_click_item.plist"), kGaugePosition, 10000);
     hideCan();
     if (TutoIndex == rules::TUTO_TAP_GAUGE) make_tutorial_part_3_1();
+}
+
+void PlayTetris::keepChangeModeSwitches() {
+    if (const int switches = std::exchange(_changeModeSwitchesToKeep, 0)) {
+        countForMissions(QUEST_TYPE_ROTATE_ITEM, switches);
+    }
 }
 
 void PlayTetris::leaveChangeMode() {

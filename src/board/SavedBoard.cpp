@@ -16,6 +16,12 @@ void storeContinues(int continues) {
     if (continues != store().getInt(keys::kSavedBoardContinues)) store().setInt(keys::kSavedBoardContinues, continues);
 }
 
+/// So is one that no game over has counted.
+void storePointsCounted(int points) {
+    if (points != store().getInt(keys::kSavedBoardPointsCounted))
+        store().setInt(keys::kSavedBoardPointsCounted, points);
+}
+
 }  // namespace
 
 void PlayTetris::Save_Current_Map_for_Restart() {
@@ -30,15 +36,20 @@ void PlayTetris::saveGame(const rules::SlotTypes& tray) {
     storeContinues(gameManager().getRetryCount());
     // A game that goes on after a continue earns its coins anew from its score when it is taken up again.
     gameManager().oweGameCoins(0);
+    // Its game over counted its points up to then: only those scored after are still to count at its end.
+    storePointsCounted(_pointsCounted);
 }
 
 void PlayTetris::Save_Current_Map_for_Restart_all_resetting() {
     store().setString(keys::kSavedBoard, "");
     store().setString(keys::kSavedBoardInfo, rules::SavedGame{}.infoText());
     storeContinues(0);
+    // The game's end is kept, and with it the change mode that it had.
+    keepChangeModeSwitches();
     // The ended game can no longer be taken up again, so its coins are owed until the result pays them.
     // The gift gauge may not have counted the last points yet: what they earned is owed all the same.
     gameManager().oweGameCoins(tables().getAllRewardCount_at_Score(gameManager().getUserScore()));
+    storePointsCounted(0);
 }
 
 void PlayTetris::Load_Current_Map_for_Restart() {
@@ -46,6 +57,7 @@ void PlayTetris::Load_Current_Map_for_Restart() {
                                              store().getString(keys::kSavedBoardInfo), kBlockSkinCount);
     addBlocks(game.grid);
     gameManager().setUserScore(game.score);
+    _pointsCounted = std::clamp(store().getInt(keys::kSavedBoardPointsCounted), 0, std::max(0, game.score));
     gameManager().setRetryCount(std::clamp(store().getInt(keys::kSavedBoardContinues), 0, 1));
     for (int slot = 0; slot < rules::kSlotCount; ++slot) _slots[slot].type = game.tray[slot];
 }

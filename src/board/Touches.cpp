@@ -117,7 +117,8 @@ void PlayTetris::TouchEnd_CheckPuzzle(const Touch& touch) {
     if (ItemUseMode == ITEM_USE_WATERCAN && Explore_Boom_to_NineBlock()) {
         _isWaterBloom = true;
         _guideLabel->setVisible(false);
-        countForMissions(QUEST_TYPE_WATER_CAN, 1);
+        // Until the bloom keeps the watered board, a kill hands the can back; the use counts when it is kept.
+        _isPourToKeep = true;
         return;
     }
     if (isSawArmed()) {

@@ -1,5 +1,7 @@
 // The watering can. It is offered under a piece that fits nowhere, and makes three by three tiles bloom.
 
+#include <utility>
+
 #include "board/PlayTetris.h"
 #include "board/Shared.h"
 #include "core/GameManager.h"
@@ -14,7 +16,8 @@ bool isFreeCanSpent() {
 }
 
 // A can in hand was paid for, with a video or the free first use, in the frame that armed it. It changes nothing on
-// the board until it pours, so it is kept beside the saved game, and a start after a kill hands it back.
+// the board until its watering is kept, so it is kept beside the saved game until then, also while it pours, and a
+// start after a kill hands it back.
 void keepCanInHand(int slot) {
     if (slot != store().getInt(keys::kCanInHand)) store().setInt(keys::kCanInHand, slot);
 }
@@ -133,9 +136,14 @@ bool PlayTetris::Explore_Boom_to_NineBlock() {
     markBlocks(blocksInReach(*target));
     Play_Boom_Effect(tileCentre(*target));
     ItemUseMode = ITEM_USE_NONE;
-    keepCanInHand(0);
     removeGuides();
     return true;
+}
+
+void PlayTetris::keepWatering() {
+    if (!std::exchange(_isPourToKeep, false)) return;
+    keepCanInHand(0);
+    countForMissions(QUEST_TYPE_WATER_CAN, 1);
 }
 
 bool PlayTetris::takeUpCanInHand() {

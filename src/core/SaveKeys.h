@@ -26,6 +26,9 @@ constexpr const char* kSavedBoard = "UserCurrentMapLocalSave";
 constexpr const char* kSavedBoardInfo = "UserCurrentMapLocalSaveUserInfo";
 /// The continues that the saved game has used: 1 once it has had its one, which also earns it a bonus on every clear.
 constexpr const char* kSavedBoardContinues = "UserCurrentMapLocalSaveRetryCount";
+/// The part of the saved game's score that the missions have counted: its score at the game over that its continue
+/// took back.
+constexpr const char* kSavedBoardPointsCounted = "UserCurrentMapLocalSavePointsCounted";
 /// Coins on their way when the game was stopped, which the next start pays.
 constexpr const char* kUnpaidGameCoins = "UnpaidGameCoins";
 constexpr const char* kUnpaidGiftCoins = "UnpaidGiftCoins";

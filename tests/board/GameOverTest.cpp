@@ -137,12 +137,48 @@ TEST(GameOver, AContinueIsKeptWithItsGame) {
         playUntilOver(game);
         EXPECT_FALSE(waitForOffer(game)) << "a game has one continue";
         EXPECT_EQ(waitForPanel(game), PANEL_RESULT);
+        EXPECT_EQ(missionCount(game, QUEST_TYPE_TOTAL_POINTS), game.score()) << "counted once over both ends";
 
         // The next game has a continue of its own, and no bonus before it.
         game.restart();
         game.skipTitle();
         scoreWithASaw(game);
         EXPECT_EQ(game.score(), 10);
+    }
+}
+
+TEST(GameOver, ItsPointsAreCountedWithItsEnd) {
+    // The saved score and tray, and the points counted.
+    using Committed = std::pair<std::string, int>;
+    const auto committed = [](const Game& game) {
+        return Committed{game.savedString(kSavedBoardInfo), missionCount(game, QUEST_TYPE_TOTAL_POINTS)};
+    };
+    const Committed before{"70/4/1/-1", 0};
+    const Committed after{"0/100/100/100", 70};
+    {
+        auto game = nearlyLost();
+        std::set<Committed> frames;
+        game.afterFrame = [&] { frames.insert(committed(game)); };
+        lose(game);
+        EXPECT_EQ(waitForPanel(game), PANEL_RESULT);
+        game.afterFrame = nullptr;
+        EXPECT_THAT(frames, testing::UnorderedElementsAre(before, after));
+    }
+
+    // Killed during the offer, or as the board blooms away.
+    for (const bool isDeclined : {false, true}) {
+        SCOPED_TRACE(isDeclined ? "killed as the board blooms away" : "killed during the offer");
+        auto game = nearlyLost();
+        lose(game);
+        ASSERT_TRUE(waitForOffer(game));
+        if (isDeclined) {
+            gameManager().EndGame_Action();
+            game.wait(1);
+        }
+        game.restart();
+        game.skipTitle();
+        EXPECT_EQ(game.score(), 0) << "the game is over";
+        EXPECT_EQ(missionCount(game, QUEST_TYPE_TOTAL_POINTS), 70);
     }
 }
 

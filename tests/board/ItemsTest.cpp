@@ -269,6 +269,44 @@ TEST(WateringCan, ACanInHandIsHandedBackAfterAKillAndOnlyUntilItPours) {
     }
 }
 
+TEST(WateringCan, APourIsKeptWithItsUseOrHandedBack) {
+    auto game = Game::resumed(kChequered, {kSingle, 5, kSingle}, stocked(0));
+    offerCan(game);
+    tapBoard(game, kCanOffer);
+    game.finishVideo();
+    const BoardPicture armed = game.board();
+    // The saved board, whether the can is in hand, and its uses.
+    using Committed = std::tuple<std::string, bool, int>;
+    const auto committed = [&] {
+        return Committed{game.savedString(kSavedBoard), game.savedInt(keys::kCanInHand) != 0,
+                         missionCount(game, QUEST_TYPE_WATER_CAN)};
+    };
+    const Committed before = committed();
+    ASSERT_TRUE(std::get<1>(before));
+
+    // Killed as it is let go of, while it pours, and just before the bloom.
+    for (const float seconds : {0.0f, 1.0f, 1.6f}) {
+        SCOPED_TRACE(formatted("killed %.1f s into the pour", seconds));
+        useItem(game, kCanOffer, {1, 1});
+        game.wait(seconds);
+        game.restart();
+        game.skipTitle();
+        EXPECT_EQ(committed(), before);
+        EXPECT_EQ(game.board(), armed);
+        EXPECT_EQ(puzzle().getItemUseMode(), ITEM_USE_WATERCAN) << "the can is handed back";
+    }
+
+    const int blocks = blockCount();
+    std::set<Committed> frames;
+    game.afterFrame = [&] { frames.insert(committed()); };
+    useItem(game, kCanOffer, {1, 1});
+    game.wait(3);
+    game.afterFrame = nullptr;
+    EXPECT_EQ(blockCount(), blocks - 5);
+    EXPECT_THAT(frames, testing::UnorderedElementsAre(before, Committed{game.savedString(kSavedBoard), false, 1}));
+    EXPECT_EQ(videosAskedFor(game), 1);
+}
+
 TEST(WateringCan, ACanThatANewGamePutAwayIsNotHandedBack) {
     auto game = Game::resumed(kChequered, {kSingle, 5, kSingle}, stocked(0));
     offerCan(game);

@@ -63,6 +63,8 @@ TEST(MissionCounters, SwitchingRotationOnCounts) {
     game.drag(0, {7, 0});
     game.wait(5);
     game.tapImage("UI/btn_change_01.png");
+    // It counts with the move that spends the gauge.
+    game.drag(1, {3, 3});
     EXPECT_EQ(counter(game, QUEST_TYPE_ROTATE_ITEM), 1);
 }
 
@@ -74,6 +76,8 @@ TEST(MissionCounters, WateringCountsAndStopsAtTheLargestInt) {
         game.wait(1);
         game.swipe(game.findShown(kWateringCan)->getWorldPosition(), game.tilePoint({4, 2}) - Vec2{0, 200});
         EXPECT_EQ(gameManager().board()->getItemUseMode(), ITEM_USE_NONE) << "the can was not used";
+        // The use counts once the watered board is kept, when it blooms.
+        game.wait(2);
         EXPECT_EQ(counter(game, QUEST_TYPE_WATER_CAN), after);
     }
 }
