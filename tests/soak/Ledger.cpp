@@ -206,9 +206,9 @@ constexpr std::array<std::pair<int, const char*>, 9> kCountedTypes = {{
 constexpr int kMostContinues = 1;
 constexpr int kMostSawCuts = 11;
 
-/// Whether a counter is kept with the move that it counts, or at once.
+/// Whether a counter is kept with the move that it counts; a continue is kept as it is paid.
 bool isKeptWithMove(int type) {
-    return type >= QUEST_TYPE_MULTI_LINE && type <= QUEST_TYPE_CELLS_CLEARED;
+    return type != QUEST_TYPE_CONTINUE;
 }
 
 bool isSameOccupancy(const rules::Grid& a, const rules::Grid& b) {
@@ -235,14 +235,6 @@ std::optional<int> linesOfDrop(const rules::Grid& before, const std::array<int, 
     }
     if (counts.size() != 1) return std::nullopt;
     return static_cast<int>(*counts.begin());
-}
-
-bool anyPieceTurns(const PlayTetris& board) {
-    for (int slot = 0; slot < rules::kSlotCount; ++slot) {
-        const TraySlot& piece = board.traySlot(slot);
-        if (piece.holdsPiece() && rules::turnedShape(piece.type)) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -465,7 +457,10 @@ void Ledger::noteSettledBoard(const Look& now) {
     // A block reset is kept with what it dealt, even when nothing of it fits and the game ends.
     const auto keep = [&] {
         _settled = gameOnBoard(*board);
+        // Switches to change mode are kept with the move that places a piece in it.
+        const int switchesKept = _kept.counts[QUEST_TYPE_ROTATE_ITEM];
         _kept = _played;
+        if (now.isChangeMode) _kept.counts[QUEST_TYPE_ROTATE_ITEM] = switchesKept;
         _keptContinued = now.isContinued;
     };
     if (sameBoard && _last.isResetting && !now.isResetting && now.isGameOver) keep();
@@ -530,7 +525,14 @@ void Ledger::countPlays(const Look& before, const Look& now) {
                            now.score < before.score ||
                            (holdsPieces(before) && !holdsPieces(now) && now.lesson >= TUTO_LESSONS_END);
     if (isNewGame || (before.isContinued && !now.isContinued)) _continuesInGame = 0;
-    if (isNewGame) _sawCutsInGame = 0;
+    if (isNewGame) {
+        _sawCutsInGame = 0;
+        // What the given-up game played is final, a pour still to bloom among it.
+        _kept = _played;
+        // Whether switches to change mode that no move has kept count when the game is given up is the game's own.
+        _played.counts[QUEST_TYPE_ROTATE_ITEM] = _kept.counts[QUEST_TYPE_ROTATE_ITEM] =
+            now.counts[QUEST_TYPE_ROTATE_ITEM];
+    }
 
     if (!before.isGameOver && !isNewGame && !isSameOccupancy(before.grid, now.grid)) {
         const bool hadSaw =
@@ -564,18 +566,14 @@ void Ledger::countPlays(const Look& before, const Look& now) {
     if (before.itemUseMode == ITEM_USE_WATERCAN && now.itemUseMode == ITEM_USE_NONE && !now.isGameOver && !isNewGame) {
         add(QUEST_TYPE_WATER_CAN, 1);
     }
-    // Change mode is counted as it is switched on, also when nothing can turn and it is switched off at once; a
-    // video's change mode is a gift, not counted.
-    int switches = !before.isChangeMode && now.isChangeMode && before.itemUseMode != ITEM_USE_CHANGE_AD ? 1 : 0;
-    const auto switchesCounted =
-        std::int64_t{now.counts[QUEST_TYPE_ROTATE_ITEM]} - before.counts[QUEST_TYPE_ROTATE_ITEM];
-    if (switchesCounted == 1 && switches == 0 && !now.isChangeMode && !anyPieceTurns(*board)) switches = 1;
-    add(QUEST_TYPE_ROTATE_ITEM, switches);
-
-    // These are kept as they happen; a game's end is kept when its record is cleared.
-    for (const int type : {QUEST_TYPE_ROTATE_ITEM, QUEST_TYPE_CONTINUE, QUEST_TYPE_WATER_CAN}) {
-        _kept.counts[type] = _played.counts[type];
+    // A switch to change mode counts; a video's change mode is a gift, not counted. A switch with nothing to turn is
+    // switched off in the same frame and is not seen, so the game may count more switches than these.
+    if (!before.isChangeMode && now.isChangeMode && before.itemUseMode != ITEM_USE_CHANGE_AD) {
+        add(QUEST_TYPE_ROTATE_ITEM, 1);
     }
+
+    // A continue is kept as it is paid; a game's end is kept when its record is cleared.
+    _kept.counts[QUEST_TYPE_CONTINUE] = _played.counts[QUEST_TYPE_CONTINUE];
     // A lesson keeps no move, so its clears are kept as they happen too.
     if (now.lesson < TUTO_LESSONS_END || (now.isGameOver && _game.savedString(keys::kSavedBoard).empty())) {
         _kept = _played;
@@ -593,7 +591,8 @@ void Ledger::checkPlays(const Look& now, const Played& played, const std::string
     for (const auto& [type, what] : kCountedTypes) {
         // A damaged count may stand where adding to it goes wrong.
         if (std::max(now.counts[type], played.counts[type]) >= kFarBeyondPlay) continue;
-        require(now.counts[type] == played.counts[type],
+        const bool mayBeMore = type == QUEST_TYPE_ROTATE_ITEM && now.counts[type] > played.counts[type];
+        require(now.counts[type] == played.counts[type] || mayBeMore,
                 formatted("%s the game counts %d %s, but %d were played%s", when.c_str(), now.counts[type], what,
                           played.counts[type], isKeptWithMove(type) && &played == &_kept ? " and kept" : ""));
     }
