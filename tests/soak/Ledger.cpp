@@ -721,9 +721,11 @@ void Ledger::restart(const std::set<std::string>& damagedKeys) {
     // A game that the record kept goes on as it was, with its continue if it had one.
     const auto keptGame = rules::SavedGame::read(saved.getString(keys::kSavedBoard),
                                                  saved.getString(keys::kSavedBoardInfo), kBlockSkinCount);
+    // The board last seen at rest must be that game: a new one is not kept before its first points.
     const bool isGameGoingOn = damagedKeys.empty() && !saved.getString(keys::kSavedBoard).empty() && _last.board &&
                                _last.lesson >= TUTO_LESSONS_END && _last.score == keptGame.score &&
-                               isSameOccupancy(_last.grid, keptGame.grid);
+                               isSameOccupancy(_last.grid, keptGame.grid) && _settled &&
+                               _settled->score == keptGame.score && isSameOccupancy(_settled->grid, keptGame.grid);
     require(!isGameGoingOn || _last.isContinued == _keptContinued,
             formatted("the game of %d points, taken up again after a restart, %s its continue", _last.score,
                       _keptContinued ? "has forgotten" : "has gained"));
