@@ -6,6 +6,7 @@
 #include "Measurements.h"
 #include "platform/Heap.h"
 #include "platform/Report.h"
+#include "platform/SessionBus.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ bool runApart(void (*part)()) {
 int main(int argc, char** argv) try {
     // As the game sets it, since the memory measured is the game's.
     platform::setHeapForTheGame();
+    platform::sayThatThereIsNoSessionBus();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const bool shots = arguments.size() == 2 && arguments[0] == "shots";
     const bool eachGame = arguments.size() == 2 && arguments[0] == "memory" && arguments[1] == "--each-game";

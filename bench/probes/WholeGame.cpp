@@ -11,6 +11,7 @@
 #include "host/desktop/Options.h"
 #include "platform/Heap.h"
 #include "platform/Report.h"
+#include "platform/SessionBus.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ private:
 
 int main(int argc, char** argv) try {
     platform::setHeapForTheGame();
+    platform::sayThatThereIsNoSessionBus();
     std::jthread watcher;
     const auto afterFirstFrame = [&] {
         finishDrawing();

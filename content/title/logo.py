@@ -1,7 +1,7 @@
 """The game's name on a wooden sign in a wreath. The long word fits between the borders of the narrowest screen.
 
-It shows over the summer lawn and over the snow alike: a clear sky, evergreen leaves and flowers that open in both
-seasons.
+It shows over the summer lawn and over the snow alike: a soft light with the ground showing round it, evergreen leaves
+and flowers that open in both seasons.
 """
 
 import random
@@ -48,23 +48,13 @@ def _name():
                  {"fill": face, "outline": face, "outline_width": 1.2, "drop": 0})]
 
 
-def _cloud():
-    billows = ((-52, 4, 22), (-22, -12, 30), (16, -18, 34), (50, 2, 24), (0, 6, 24))
-    paint = svg.linear("#ffffff", "#dcf0ff", start=(0, -20), end=(0, 28), absolute=True)
-    return svg.shared([svg.circle(x, y, radius, paint) for x, y, radius in billows], svg.box(150, 24, paint, 12, y=18))
-
-
-def _sky():
-    """A sunny day behind the sign that melts into the ground below it."""
-    air = svg.linear((0, "#4cb0f0", 0), (0.07, "#4cb0f0"), (0.4, "#8edcff"), (0.7, "#d8f6ff"), (0.82, "#fffbe0"),
-                     (0.93, "#fffbe0", 0))
-    clouds = [svg.place(_cloud(), x, y, size) for x, y, size in ((-150, -262, 0.9), (165, -300, 0.7), (-200, 190, 1.1),
-                                                                 (205, 170, 1.2))]
+def _light():
+    """A soft pale glow behind the sign and nothing beyond it, so that the season's own ground shows round it: the
+    summer lawn in July and the snow at Christmas."""
     # Camellias drop their petals in winter as well as in spring.
     drifting = (("pink_camellia", -170, -200), ("camellia", -40, -320), ("pink_camellia", 70, -282),
                 ("camellia", 185, -212), ("pink_camellia", -150, 245), ("camellia", 160, 235))
-    return [svg.rect(-360, -500, 720, 960, air), clouds, svg.circle(0, -30, 330, svg.haze(SUNLIGHT)),
-            shapes.sunburst(440),
+    return [svg.ellipse(0, -20, 340, 320, svg.haze("#ffffff", 0.95)), svg.ellipse(0, -20, 270, 250, svg.haze(SUNLIGHT)),
             [svg.place(plants.petal(30, 24, flowers.EVERGREEN[name].tones), x, y, turn=x + y)
              for name, x, y in drifting]]
 
@@ -75,5 +65,5 @@ def assets():
               for size, x, y in ((17, -216, -50), (11, 230, -22), (13, 130, -290), (10, -126, 242), (15, -118, -268),
                                  (12, 120, 250))]
     sign = [shapes.plank(504, 162, 46, thickness=10, seed=3), svg.shadow(svg.place(series, y=-102), 4, 3, 0.5)]
-    yield picture("UI/title_logo.png", 720, 1000, _sky(), _wreath(), svg.shadow(sign, 7, 6, 0.6),
+    yield picture("UI/title_logo.png", 720, 1000, _light(), _wreath(), svg.shadow(sign, 7, 6, 0.6),
                   flowers.cluster(*WREATH_FLOWERS), svg.place(_name(), y=-4, scale=0.94), glints)

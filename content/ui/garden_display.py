@@ -28,7 +28,8 @@ def missions():
     # The tails hang below the band, so the canvas is taller than the ribbon.
     yield raised("NewUI/quest_title.png", 440, 190, shapes.ribbon(420, 82))
     yield picture("NewUI/quest_02.png", 100, 104, svg.place(woodwork.card(96, 94, 22), y=-2))
-    yield picture("NewUI/quest_03.png", *MISSION_BAR, woodwork.gauge_bar(*MISSION_BAR, MOSS, stripe=(MOSS.line, 0.35), gloss=0))
+    yield picture("NewUI/quest_03.png", *MISSION_BAR,
+                  woodwork.gauge_bar(*MISSION_BAR, MOSS, stripe=(MOSS.line, 0.35), gloss=0))
 
 
 # A row shows its reward 70 wide when it pays coins and 90 wide when it is a skin, and sets the number 25 below the

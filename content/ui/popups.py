@@ -2,7 +2,7 @@
 
 from kit import flowers, plants, shapes, svg
 from kit.assets import enlarged, picture, unbanded
-from kit.palette import CREAM, DARK_WOOD, DEEP_LEAF, GOLD, LEAF, SUNLIGHT, WOOD, YOUNG_LEAF, Tones
+from kit.palette import CREAM, DARK_WOOD, DEEP_LEAF, FIR, GOLD, LEAF, SUNLIGHT, WOOD, Tones
 from ui import garlands, props, woodwork
 from ui.letters import word
 from ui.words import ICING
@@ -47,10 +47,13 @@ def summer_board():
 
 
 def result_card():
-    """Headings stand 130 above and 30 below the middle, their numbers 70 lower. They are tan and need a dark tab."""
+    """Headings stand 130 above and 30 below the middle, their numbers 70 lower. They are tan and need a dark tab.
+
+    A game can end in any month, so each top corner holds a red camellia among evergreen leaves.
+    """
     strips = [svg.box(380, 80, CREAM.line, 26, y=y, fill_opacity=0.16) for y in (-60, 101)]
     tabs = [svg.place(shapes.slot(290, 42, tones=DARK_WOOD, lip=CREAM.dark), y=y) for y in (-130, 30)]
-    corner = svg.place([plants.fan(40, 3, 80, YOUNG_LEAF), flowers.flower("cherry", 14)], 196, -146, turn=-120)
+    corner = svg.place([plants.fan(40, 3, 80, FIR), flowers.flower("camellia", 14)], 196, -146, turn=-120)
     return raised("UI/board_result_text.png", 480, 380, woodwork.card(456, 350, 30), strips, tabs, svg.mirrored(corner))
 
 
@@ -69,12 +72,16 @@ def countdown_ring():
 
 
 def celebration():
-    """A wreath round the place, 100 above the middle, where the new flower opens."""
+    """A wreath round the place, 100 above the middle, where the new flower opens.
+
+    A flower can be won in the snow as on the summer lawn, so the wreath is of camellias, hellebores and a pansy
+    among deep green leaves.
+    """
     radius = 196
     leaves = [svg.around(svg.place(plants.leaf(length, tones=tones), 0, -radius + inset, turn=turn), 22, start)
               for tones, length, inset, turn, start in ((DEEP_LEAF, 84, 4, 42, 0), (LEAF, 70, 2, 72, 8),
-                                                        (YOUNG_LEAF, 50, 4, 104, 3))]
-    names = ("rose", "daisy", "forget_me_not", "sunflower", "cherry", "daisy", "pansy")
+                                                        (FIR, 50, 4, 104, 3))]
+    names = ("camellia", "hellebore", "blue_hellebore", "pink_camellia", "plum_hellebore", "hellebore", "pansy")
     blossoms = garlands.blooms((names[abs(step)], *svg.polar(radius + 4, step * 22), 25 if step % 3 else 36)
                                for step in range(-6, 7))
     medallion = [svg.circle(0, 0, radius, svg.radial(SUNLIGHT, "#7cc44c", DEEP_LEAF.base, DEEP_LEAF.dark)),

@@ -16,7 +16,9 @@ namespace {
 
 /// A solid inside smaller than this share of the screen is not worth the draw call it takes of its own.
 constexpr float kLeastSolidShare = 0.02f;
-/// The canvas costs a screen of pixels to show, and as much again each time it is drawn anew, so it must spare more.
+/// The fill, in screens, that the canvas must spare to be drawn anew. It costs a screen of pixels to show, and as
+/// much again each time it is drawn anew, so one that keeps nothing yet must spare more than one that already keeps
+/// part of the frame and would keep more of it.
 constexpr double kScreensWorthKeeping = 1.5;
 constexpr double kScreensWorthRedrawing = 0.5;
 

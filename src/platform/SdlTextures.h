@@ -8,6 +8,7 @@
 #include "engine/Renderer.h"
 #include "platform/Coverage.h"
 #include "platform/Decoder.h"
+#include "platform/Handle.h"
 
 namespace platform {
 
@@ -20,14 +21,22 @@ struct SdlTexture;
 ///
 /// What may happen to a picture from a file, all of it on the frame thread:
 ///
-///     unloaded --drawn or asked for ahead--> on its way --handed over--> resident --put out for room--> unloaded
-///     on its way --let go of, asked for ahead but not shown after all--> unloaded
-///     on its way --its file no longer decodes--> given up, for good
+///     from         to            when
+///     not loaded   on its way    it is drawn; or, while there is room on the way, it lies behind a picture over
+///                                the whole screen or is asked for ahead; one that the start decoded early is opened so
+///     on its way   resident      all its pixels are in its texture, or it shows nothing and needs none
+///     on its way   on its way    it was decoded again and its file had changed since: a new job, counted anew
+///     on its way   not loaded    it was decoded ahead without room and has not been asked for since
+///     on its way   given up      its file no longer decodes, or no texture can be made for it; for good
+///     resident     not loaded    it is put out for room, as the one drawn longest ago
 ///
 /// A picture that is drawn waits for its pixels in the frame that draws it; one asked for ahead is handed over a
 /// little a frame once it is decoded, if there is room for it, and otherwise waits decoded until it is drawn.
+/// A texture on its way must not outlive the textures that opened it, nor their decoder: when it goes it lets go of
+/// its job there, and of the bytes that it counts here.
 class SdlTextures {
 public:
+    /// The one budget: every texture, the canvas, and the pixels that are decoded but not yet in their textures.
     /// Enough for the puzzle with a window over it, or for a screenful of the finished garden, with only what shows of
     /// each picture kept.
     static constexpr std::size_t kBudgetBytes = 34 << 20;
@@ -52,42 +61,35 @@ public:
     bool isSettled() const;
 
 private:
-    // The budget counts every texture, the canvas, and the pixels that are decoded but not yet in their textures.
-    // Those wait on the heap, so only some are let be on their way at once.
-    static constexpr std::size_t kMostBytesOnTheWay = 8 << 20;
-    /// Pictures asked for ahead may fill this share of the budget, so that what is shown next rarely waits for room.
-    static constexpr std::size_t kAheadFifths = 3;
-    /// Handing pixels over costs the frame thread too, so pictures that nobody waits for trickle in.
-    static constexpr std::size_t kBytesHandedOverPerFrame = 2 << 20;
-    /// Frames after which a picture that has been neither drawn nor asked for ahead counts as not wanted for now, and
-    /// gives its texture up first to one asked for ahead.
-    static constexpr std::uint64_t kStaleFrames = 60;
-    /// A picture near the view is asked for again every few frames: one that waits for room and is not lets go of
-    /// its decoded pixels after this many.
-    static constexpr std::uint64_t kWaitingFrames = 15;
-    /// Trimming the heap takes its lock for a while, so it is done once a second at most.
-    static constexpr std::uint64_t kFramesBetweenTrims = 60;
-    static constexpr std::size_t kAllBytes = SIZE_MAX;
-
     bool hasRoomOnTheWay(std::size_t bytes) const;
-    /// Unloaded to on its way.
+    /// Not loaded to on its way, or one on its way sooner.
     void request(SdlTexture& texture, bool soon);
     /// Hands over the pixels of a picture on its way, at least a strip and up to `mostBytes` of them, and waits for
     /// all of them if those are wanted. Returns how many bytes it handed over.
     std::size_t take(SdlTexture& texture, std::size_t mostBytes);
-    /// As `take` for all of a picture decoded before, whose pieces go to its texture as they are decoded. Leaves it
-    /// on its way, with a new job, when the file has changed since.
+    /// All of a picture decoded before, whose rows go to its texture as they are decoded.
     std::size_t takeAsDecoded(SdlTexture& texture);
-    void becomeResident(SdlTexture& texture);
-    /// For a picture that does not decode, which is then never asked for again.
-    void giveUp(SdlTexture& texture);
+    /// Waits for the whole picture if `wait`, then learns what shows of it and makes its texture.
+    void startFilling(SdlTexture& texture, bool wait);
+    std::size_t takeStrips(SdlTexture& texture, std::size_t mostBytes);
     void takeFinished();
-    std::vector<engine::Ref<SdlTexture>> residentByLastDrawn() const;
-    void putOut(SdlTexture& texture);
+    /// Room within the budget for all that is on its way and for this texture, which may be larger than what was
+    /// counted for it if its file has grown.
+    void makeRoomToHandOver(const PixelBox& box);
     void makeRoom(std::size_t bytes);
     /// Whether there is room for the picture within the part of the budget for pictures asked for ahead, once
     /// pictures not drawn for a while have gone.
     bool makeRoomAhead(std::size_t bytes);
+    /// Those that hold a texture, resident or being filled, the one drawn last first.
+    std::vector<engine::Ref<SdlTexture>> holdingByLastDrawn() const;
+
+    // The transitions, each of which sets the whole new state.
+    void sendOnItsWay(SdlTexture& texture, engine::Ref<Decoder::Job> job, bool waitsForRoom = false);
+    void becomeResident(SdlTexture& texture, Handle<SDL_Texture, SDL_DestroyTexture> handle);
+    void letGo(SdlTexture& texture);
+    void putOut(SdlTexture& texture);
+    /// For a picture that does not decode, which is then never asked for again.
+    void giveUp(SdlTexture& texture);
 
     SDL_Renderer* _renderer;
     std::size_t _budgetBytes;
@@ -95,7 +97,7 @@ private:
     std::vector<std::weak_ptr<SdlTexture>> _fromFiles;
     std::weak_ptr<SdlTexture> _canvas;
     std::uint64_t _frame = 0;
-    /// Of the pictures that are on their way, kept by their changes of state.
+    /// Of the pictures that are on their way: each counts its own while it is.
     std::size_t _bytesOnTheWay = 0;
     bool _freed = false;  ///< Whether pixels have gone since the heap was last trimmed.
     std::uint64_t _lastTrim = 0;

@@ -3,6 +3,7 @@
 #include "platform/TextModuleEntry.h"
 
 #include <memory>
+#include <type_traits>
 
 #include "engine/Log.h"
 #include "platform/PangoTypesetter.h"

@@ -22,8 +22,7 @@ CHRISTMAS = "event/Christmas/"
 # The pictures that are meant to run off their canvas, with the reason. The Christmas copy of each is meant to as well.
 BLEEDING = {
     "the ground and the pages of the garden fill the screen": [
-        "Quadrivo/bg.png", "MapObjectImage/Map/*.png", "MapObjectImage/DummyObject/free_dummy.png",
-        "UI/title_logo.png"],
+        "Quadrivo/bg.png", "MapObjectImage/Map/*.png", "MapObjectImage/DummyObject/free_dummy.png"],
     "the foliage round the title and the puzzle grows in from the screen's edges": [
         "UI/title_leaf_*.png", "UI/leaf_main_*.png"],
     "shades that cover the screen round a hole": ["Quadrivo/tuto_?.png", "tutorial/tutorial_01b_back.png",

@@ -735,6 +735,40 @@ TEST_F(Drawing, APictureWantedAheadOnlyTakesTheRoomOfPicturesNotDrawnForAWhile) 
     EXPECT_EQ(platform::sdlTexture(*older), nullptr);
 }
 
+TEST_F(Drawing, APictureDecodedAheadWithoutRoomLetsItsPixelsGoWhenNoLongerAskedFor) {
+    platform::Decoder decoder(1);
+    // Room ahead for two one-pixel pictures, which the two that are drawn fill.
+    platform::SdlTextures textures(window.renderer().sdl(), 4 * sizeof(Color), decoder);
+    const std::string onePixel = png({{}});
+    std::atomic<int> reads = 0;
+    const auto drawn = textures.open("drawn.png", onePixel, [&] { return onePixel; });
+    const auto older = textures.open("older.png", onePixel, [&] { return onePixel; });
+    const auto ahead = textures.open("ahead.png", onePixel, [&] {
+        ++reads;
+        return onePixel;
+    });
+    forgetOpenedBytes(textures);
+    const auto draw = [&](std::vector<Texture*> pictures) {
+        DrawList list;
+        for (Texture* picture : pictures) list.batches.emplace_back().texture = picture;
+        textures.prepare(list);
+    };
+    draw({drawn.get(), older.get()});
+    textures.decodeAhead(*ahead);
+    // Its decoded pixels would stay counted on their way for good if it kept them.
+    for (int frame = 0; frame < 1000 && !textures.isSettled(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        draw({drawn.get(), older.get()});
+    }
+    EXPECT_TRUE(textures.isSettled());
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(platform::sdlTexture(*ahead), nullptr);
+
+    draw({ahead.get()});
+    EXPECT_NE(platform::sdlTexture(*ahead), nullptr);
+    EXPECT_EQ(reads, 2) << "drawn from pixels it let go of";
+}
+
 TEST(Letterbox, BarsAreBlackAndTheMouseAllowsForThem) {
     auto window = offscreenWindow({200, 100});
     SDL_Window* handle = SDL_RenderGetWindow(window.renderer().sdl());

@@ -5,12 +5,14 @@ when it comes too early, and is repeated until the journal or the save shows tha
 """
 
 import subprocess
+from pathlib import Path
 
 from harness import PATIENCE_SECONDS, RELEASE, ProgramTest
 
 # Points count from the middle of a 720 x 1280 screen, y up.
 MIDDLE_SLOT = (60, -400)
 EXIT_BUTTON = (-145, -210)
+INSTALLED_BUS_LAUNCHER = Path("/usr/bin/dbus-launch")
 
 
 def finger_for(column, row):
@@ -20,8 +22,12 @@ def finger_for(column, row):
 
 class Window(ProgramTest):
     def start_game(self):
-        # There is no session bus, as under many a bare X server; a stand-in for the program that libdbus would run to
-        # start one tells if it is asked to.
+        # There is no session bus, as under many a bare X server, and where libdbus looks for one lies a plain file;
+        # a stand-in for the program that libdbus would run to start one tells if it is asked to.
+        runtime = self.folder / "runtime"
+        runtime.mkdir(mode=0o700)
+        (runtime / "bus").write_text("no bus\n")
+        self.environment["XDG_RUNTIME_DIR"] = str(runtime)
         tools = self.folder / "tools"
         tools.mkdir()
         (tools / "dbus-launch").write_text(f"#!/bin/sh\ntouch '{self.folder}/bus-started'\nexit 1\n")
@@ -63,7 +69,11 @@ class Window(ProgramTest):
                         lambda: self.drag_to(*finger_for(4, 3)))
         self.game.terminate()
         self.assertEqual(self.game.wait(PATIENCE_SECONDS), 0)
-        self.assertFalse((self.folder / "bus-started").exists(), "the game had a session bus started")
+        with self.subTest("no session bus started"):
+            # libdbus runs the program where it was installed, and the one on the PATH only where that is missing.
+            if INSTALLED_BUS_LAUNCHER.exists():
+                self.skipTest(f"{INSTALLED_BUS_LAUNCHER} would be run in place of the stand-in, which sees nothing")
+            self.assertFalse((self.folder / "bus-started").exists(), "the game had a session bus started")
 
     def test_escape_leads_to_the_exit(self):
         self.plant_save(AppFirstOpen=1, IsTutorialAllPlay=1, IsTutorial1=1, GamePlayCount_All=4)

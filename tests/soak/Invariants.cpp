@@ -1,6 +1,8 @@
 #include "soak/Invariants.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <stdexcept>
 
 #include "board/PlayTetris.h"
@@ -13,6 +15,8 @@ namespace {
 /// Far more than any scene needs; it catches a flood that does not wait for the board to rest.
 constexpr std::size_t kMostNodes = 3000;
 constexpr int kMostRecords = 8;
+/// Growths of one class of window, from one rest to the next with no new kind of node, beyond its shrinkings.
+constexpr int kMostGrowths = 3;
 
 void require(bool holds, const char* otherwise) {
     if (!holds) throw std::runtime_error(otherwise);
@@ -55,6 +59,22 @@ std::size_t budsInPlay(const PlayTetris& board) {
     return buds;
 }
 
+/// What tells one kind of node from another: its class and, for a picture, the picture's name without its numbers,
+/// which change as a sprite is animated or shows another item.
+std::string kindOf(const Node& node) {
+    std::string kind = nameOf(node);
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        kind += ' ';
+        std::ranges::copy_if(sprite->getImageName(), std::back_inserter(kind), [](char c) { return !std::isdigit(c); });
+    }
+    return kind;
+}
+
+void gatherKinds(const Node& node, std::set<std::string>& kinds) {
+    kinds.insert(kindOf(node));
+    for (const auto& child : node.getChildren()) gatherKinds(*child, kinds);
+}
+
 }  // namespace
 
 void checkAlways(const Game& game) {
@@ -83,14 +103,33 @@ void checkAtRest(const Game& game) {
 
 void Census::takeAtRest() {
     std::erase_if(_records, [](const auto& entry) { return entry.first.expired(); });
+    std::erase_if(_likenesses, [](const auto& entry) { return entry.first.expired(); });
     const auto& board = gameManager().board();
     enter(board, countNodes(*board) - budsInPlay(*board));
     std::size_t elsewhere = countNodes(*director().getScene()) - countNodes(*board);
     for (const auto& window : uiManager().getChildren()) {
         enter(window, countNodes(*window));
+        follow(window);
         elsewhere -= countNodes(*window);
     }
     enter(director().getScene(), elsewhere);
+}
+
+void Census::follow(const Ref<Node>& window) {
+    Likeness now{countNodes(*window), {}};
+    gatherKinds(*window, now.kinds);
+    const auto last = _likenesses.find(window);
+    if (last != _likenesses.end() && last->second.kinds == now.kinds && last->second.nodes != now.nodes) {
+        int& growths = _growths[nameOf(*window)];
+        growths = std::max(0, growths + (now.nodes > last->second.nodes ? 1 : -1));
+        if (growths > kMostGrowths) {
+            throw std::runtime_error(
+                formatted("nodes pile up: %s has grown to %zu, with no new kind of node, "
+                          "%d times more than it shrank",
+                          nameOf(*window).c_str(), now.nodes, growths));
+        }
+    }
+    _likenesses[window] = std::move(now);
 }
 
 void Census::enter(const Ref<Node>& part, std::size_t nodes) {

@@ -7,6 +7,7 @@
 
 #include "board/PlayTetris.h"
 #include "board/rules/Placing.h"
+#include "board/rules/Points.h"
 #include "core/Counts.h"
 #include "core/SaveKeys.h"
 #include "ui/UIQuest.h"
@@ -190,12 +191,59 @@ void require(bool holds, const std::string& otherwise) {
     if (!holds) throw std::runtime_error(otherwise);
 }
 
+/// The mission counters that the soak works out for itself, and what each counts.
+constexpr std::array<std::pair<int, const char*>, 9> kCountedTypes = {{
+    {QUEST_TYPE_ROTATE_ITEM, "change modes"},
+    {QUEST_TYPE_CONTINUE, "continues"},
+    {QUEST_TYPE_MULTI_LINE, "moves of 2 lines"},
+    {QUEST_TYPE_MULTI_LINE + 1, "moves of 3 lines"},
+    {QUEST_TYPE_MULTI_LINE + 2, "moves of 4 lines"},
+    {QUEST_TYPE_MULTI_LINE + 3, "moves of 5 lines"},
+    {QUEST_TYPE_MULTI_LINE + 4, "moves of 6 lines or more"},
+    {QUEST_TYPE_CELLS_CLEARED, "cells cleared"},
+    {QUEST_TYPE_WATER_CAN, "waterings"},
+}};
+constexpr int kMostContinues = 1;
+constexpr int kMostSawCuts = 11;
+
+/// Whether a counter is kept with the move that it counts; a continue is kept as it is paid.
+bool isKeptWithMove(int type) {
+    return type != QUEST_TYPE_CONTINUE;
+}
+
+bool isSameOccupancy(const rules::Grid& a, const rules::Grid& b) {
+    return std::ranges::equal(a, b, [](int one, int other) { return (one != 0) == (other != 0); });
+}
+
+/// The lines that a drop between the two boards cleared: the one count that some tray piece, put down somewhere on
+/// the board before, leaves the board after with. None when no drop explains the change, or two different counts do.
+std::optional<int> linesOfDrop(const rules::Grid& before, const std::array<int, 3>& tray,
+                               const std::array<engine::Ref<engine::Sprite>, 3>& budsBefore,
+                               const std::array<engine::Ref<engine::Sprite>, 3>& budsNow, const rules::Grid& now) {
+    std::set<std::size_t> counts;
+    for (int slot = 0; slot < rules::kSlotCount; ++slot) {
+        if (!budsBefore[slot] || budsNow[slot] == budsBefore[slot] || tray[slot] < 0) continue;
+        for (const rules::Tiles& place : rules::placements(before, tray[slot])) {
+            rules::Grid filled = before;
+            for (const rules::Tile tile : place) filled[tile] = 1;
+            const auto lines = rules::fullLines(filled);
+            for (const rules::Tiles& line : lines) {
+                for (const rules::Tile tile : line) filled[tile] = 0;
+            }
+            if (isSameOccupancy(filled, now)) counts.insert(lines.size());
+        }
+    }
+    if (counts.size() != 1) return std::nullopt;
+    return static_cast<int>(*counts.begin());
+}
+
 }  // namespace
 
 Ledger::Ledger(Game& game) : _game(game), _last(look()), _lastClock(game.clock.seconds) {
     const Wallet expected = walletOnStart(_game.setup.save);
     require(_last.wallet == expected, "the first start holds " + describe(_last.wallet - expected) +
                                           " against its save and the newcomer's coins");
+    countAfresh(_last);
     _game.afterFrame = [this] { afterFrame(); };
 }
 
@@ -220,15 +268,23 @@ Ledger::Look Ledger::look() const {
         for (int slot = 0; slot < rules::kSlotCount; ++slot) {
             const TraySlot& piece = board->traySlot(slot);
             now.pieces[slot] = piece.holdsPiece() ? piece.cells.front().sprite : nullptr;
+            now.tray[slot] = piece.type;
         }
+        now.grid = board->grid();
+        now.isChangeMode = board->getIsChangeMode();
     }
     for (int position = 0; game.getUserData_MapClearIndex(position) != 0; ++position) {
         now.garden += static_cast<char>('0' + game.getUserData_MapClearIndex(position));
     }
     for (int skin = 0; skin < kSkinDigits; ++skin) now.skins += static_cast<char>('0' + game.GetBlockInfo_Used(skin));
     if (const auto& missions = uiManager().getUIQuest()) {
-        for (int type = 0; type < QUEST_TYPE_COUNT; ++type) now.claims[type] = missions->claimsOf(type);
+        for (int type = 0; type < QUEST_TYPE_COUNT; ++type) {
+            now.claims[type] = missions->claimsOf(type);
+            now.counts[type] = missions->countOf(type);
+        }
     }
+    now.event = tables().getEventIndex();
+    now.eventPoints = game.getUserEventScore();
     now.eventRewards = game.getUserEventGetRewardCount();
     now.sawsExplained = store().getBool(keys::kSawsExplained);
     return now;
@@ -260,12 +316,15 @@ void Ledger::afterFrame() {
     // What is added to a full count is cut off, and what is owed to it cannot be seen to come.
     if (isPaid(now.wallet - _last.wallet, expected, now.wallet)) rest = {};
     settle(rest, _last, "", reasons);
-    std::erase_if(_dues, [&](const Due& due) { return isSwallowed(due.amount, now.wallet); });
+    // A payment to full counts is not seen; one that comes once they are no longer full shows in part.
+    for (Due& due : _dues) due.mayBeSwallowed = due.mayBeSwallowed || isSwallowed(due.amount, now.wallet);
+    std::erase_if(_dues, [&](const Due& due) { return due.mayBeSwallowed && _playedSeconds > due.deadline; });
     if (now.wallet.coins == kMostOfAnything) _wasCapped = true;
 
     for (const Due& due : _dues) {
         require(_playedSeconds <= due.deadline, due.what + " was never paid");
     }
+    countPlays(_last, now);
     noteSettledBoard(now);
     _last = now;
 }
@@ -351,30 +410,35 @@ Wallet Ledger::explain(const Look& before, const Look& now, std::vector<std::str
 void Ledger::settle(Wallet rest, const Look& before, const std::string& when, const std::vector<std::string>& reasons) {
     if (rest == Wallet{}) return;
     const Wallet now = walletNow();
+    // What else may pay or take in a frame; the item panel's purchase may come in the same frame as one of them.
+    const auto isExplained = [&](const Wallet& part) {
+        const int eventRewards = gameManager().getUserEventGetRewardCount();
+        if (before.eventRewards < eventRewards || eventRewards == kMostOfAnything) {
+            for (int saws = 1; saws <= kMostSawsOfAnEventGift; ++saws) {
+                Wallet gift = item(0, saws);
+                gift.items[1] = saws;
+                if (isPaid(part, gift, now)) return true;
+            }
+        }
+        for (auto due = _dues.begin(); due != _dues.end(); ++due) {
+            if (isPaid(part, due->amount, now)) {
+                _dues.erase(due);
+                return true;
+            }
+        }
+        if (_unpaidGame && isPaid(part, coins(coinsOfAGame(*_unpaidGame)), now)) {
+            _unpaidGame.reset();
+            return true;
+        }
+        return false;
+    };
     const int panelItem = before.panel - BUY_ITEM_SAW_VERTICAL;
     if (panelItem >= 0 && panelItem < 3) {
         Wallet purchase = item(panelItem, 1);
         purchase.coins = -kItemPrice;
-        if (isPaid(rest, purchase, now)) return;
+        if (isPaid(rest, purchase, now) || isExplained(rest - purchase)) return;
     }
-    const int eventRewards = gameManager().getUserEventGetRewardCount();
-    if (before.eventRewards < eventRewards || eventRewards == kMostOfAnything) {
-        for (int saws = 1; saws <= kMostSawsOfAnEventGift; ++saws) {
-            Wallet gift = item(0, saws);
-            gift.items[1] = saws;
-            if (isPaid(rest, gift, now)) return;
-        }
-    }
-    for (auto due = _dues.begin(); due != _dues.end(); ++due) {
-        if (isPaid(rest, due->amount, now)) {
-            _dues.erase(due);
-            return;
-        }
-    }
-    if (_unpaidGame && isPaid(rest, coins(coinsOfAGame(*_unpaidGame)), now)) {
-        _unpaidGame.reset();
-        return;
-    }
+    if (isExplained(rest)) return;
 
     std::string message = "the wallet changed by " + describe(rest) + " beyond what was seen";
     if (!when.empty()) message += " " + when;
@@ -391,10 +455,19 @@ void Ledger::noteSettledBoard(const Look& now) {
     if (now.isGameOver) _maySeeClearedRecord = true;
     const bool sameBoard = now.board == _last.board;
     // A block reset is kept with what it dealt, even when nothing of it fits and the game ends.
-    if (sameBoard && _last.isResetting && !now.isResetting && now.isGameOver) _settled = gameOnBoard(*board);
+    const auto keep = [&] {
+        _settled = gameOnBoard(*board);
+        // Switches to change mode are kept with the move that places a piece in it.
+        const int switchesKept = _kept.counts[QUEST_TYPE_ROTATE_ITEM];
+        _kept = _played;
+        if (now.isChangeMode) _kept.counts[QUEST_TYPE_ROTATE_ITEM] = switchesKept;
+        _keptContinued = now.isContinued;
+    };
+    if (sameBoard && _last.isResetting && !now.isResetting && now.isGameOver) keep();
     // A continue is kept as soon as its video pays: on the emptied board, with a tray to be dealt.
     if (sameBoard && !_last.isContinued && now.isContinued && now.isGameOver) {
-        _settled = rules::SavedGame{board->grid(), now.score};
+        keep();
+        _settled->tray = rules::SavedGame{}.tray;
     }
     // A saw may cut while a block reset deals, and keeps its cut with the tray that was there before.
     if (now.isResetting && _settled && !now.isGameOver && !board->getbActionPlay()) {
@@ -412,8 +485,131 @@ void Ledger::noteSettledBoard(const Look& now) {
         !(board->getIsChangeMode() && anyTurnFits(*board))) {
         throw std::runtime_error("the game goes on though no tray piece fits");
     }
-    _settled = gameOnBoard(*board);
+    keep();
     _maySeeClearedRecord = false;
+}
+
+void Ledger::countPlays(const Look& before, const Look& now) {
+    // A damaged count may stand near the largest int, where adding stops.
+    const auto add = [this](int type, int count) { _played.counts[type] = saturatingAdd(_played.counts[type], count); };
+    // A claimed reward takes its goal off the event's score; any other change of rewards or of event stops its count.
+    if (now.eventRewards == before.eventRewards + 1 && tables().runningEvent()) {
+        const EventInfo& event = *tables().runningEvent();
+        const std::array goals = {event.Goal1, event.Goal2, event.Goal3, event.Goal4, event.Goal5};
+        const int goal = goals[std::min<std::size_t>(before.eventRewards, goals.size() - 1)];
+        _played.eventPoints = saturatingAdd(_played.eventPoints, -goal);
+        _kept.eventPoints = saturatingAdd(_kept.eventPoints, -goal);
+    } else if (now.eventRewards != before.eventRewards) {
+        _isEventSteady = false;
+    }
+    if (now.event != before.event) _isEventSteady = false;
+    const auto& board = gameManager().board();
+    if (!board) return;
+    if (now.board != before.board) {
+        // A board made after the garden takes up the game that was kept, with its continue if it had one.
+        _sawCutsInGame = 0;
+        const bool isTakenUp = _settled && _settled->score > 0 && now.score == _settled->score &&
+                               isSameOccupancy(now.grid, _settled->grid) && now.lesson >= TUTO_LESSONS_END;
+        require(!isTakenUp || now.isContinued == _keptContinued,
+                formatted("the game of %d points, taken up again after the garden, %s its continue", now.score,
+                          _keptContinued ? "has forgotten" : "has gained"));
+        _continuesInGame = now.isContinued ? 1 : 0;
+        return;
+    }
+
+    // A new game, or the way home, takes the score and the whole tray; no move does either.
+    const auto holdsPieces = [](const Look& look) {
+        return std::ranges::any_of(look.pieces, [](const auto& bud) { return bud != nullptr; });
+    };
+    const bool isNewGame = (now.lesson == rules::TUTO_NEW_GAME && before.lesson != rules::TUTO_NEW_GAME) ||
+                           now.score < before.score ||
+                           (holdsPieces(before) && !holdsPieces(now) && now.lesson >= TUTO_LESSONS_END);
+    if (isNewGame || (before.isContinued && !now.isContinued)) _continuesInGame = 0;
+    if (isNewGame) {
+        _sawCutsInGame = 0;
+        // What the given-up game played is final, a pour still to bloom among it.
+        _kept = _played;
+        // Whether switches to change mode that no move has kept count when the game is given up is the game's own.
+        _played.counts[QUEST_TYPE_ROTATE_ITEM] = _kept.counts[QUEST_TYPE_ROTATE_ITEM] =
+            now.counts[QUEST_TYPE_ROTATE_ITEM];
+    }
+
+    if (!before.isGameOver && !isNewGame && !isSameOccupancy(before.grid, now.grid)) {
+        const bool hadSaw =
+            before.itemUseMode == ITEM_USE_SAW_VERTICAL || before.itemUseMode == ITEM_USE_SAW_HORIZONTAL;
+        const bool anyPieceGone = std::ranges::any_of(std::views::iota(0, rules::kSlotCount), [&](int slot) {
+            return before.pieces[slot] && now.pieces[slot] != before.pieces[slot];
+        });
+        if (hadSaw && now.itemUseMode == ITEM_USE_NONE && now.blocks < before.blocks) {
+            ++_sawCutsInGame;
+            require(_sawCutsInGame <= kMostSawCuts, formatted("a game took %d saw cuts", _sawCutsInGame));
+        } else if (anyPieceGone) {
+            // A drop, with or without a clear. Clears of a saw or a can count nothing.
+            const auto lines = linesOfDrop(before.grid, before.tray, before.pieces, now.pieces, now.grid);
+            if (!lines) {
+                _isUnsure = true;
+            } else if (*lines > 0) {
+                add(QUEST_TYPE_CELLS_CLEARED, rules::kBoardSide * *lines);
+                if (*lines > 1) add(QUEST_TYPE_MULTI_LINE + std::min(*lines, rules::kMostLines) - 2, 1);
+                if (now.event != EVENT_NONE && gameManager().getGamePlayCount_All() >= 1) {
+                    _played.eventPoints = saturatingAdd(_played.eventPoints, rules::kBoardSide * *lines);
+                }
+                _lastClearAt = _playedSeconds;
+            }
+        }
+    }
+
+    if (!before.isContinued && now.isContinued) {
+        add(QUEST_TYPE_CONTINUE, 1);
+        require(++_continuesInGame <= kMostContinues, "a game was given a second continue");
+    }
+    if (before.itemUseMode == ITEM_USE_WATERCAN && now.itemUseMode == ITEM_USE_NONE && !now.isGameOver && !isNewGame) {
+        add(QUEST_TYPE_WATER_CAN, 1);
+    }
+    // A switch to change mode counts; a video's change mode is a gift, not counted. A switch with nothing to turn is
+    // switched off in the same frame and is not seen, so the game may count more switches than these.
+    if (!before.isChangeMode && now.isChangeMode && before.itemUseMode != ITEM_USE_CHANGE_AD) {
+        add(QUEST_TYPE_ROTATE_ITEM, 1);
+    }
+
+    // A continue is kept as it is paid; a game's end is kept when its record is cleared.
+    _kept.counts[QUEST_TYPE_CONTINUE] = _played.counts[QUEST_TYPE_CONTINUE];
+    // A lesson keeps no move, so its clears are kept as they happen too.
+    if (now.lesson < TUTO_LESSONS_END || (now.isGameOver && _game.savedString(keys::kSavedBoard).empty())) {
+        _kept = _played;
+    }
+
+    if (before.panel != PANEL_RESULT && now.panel == PANEL_RESULT) {
+        checkPlays(now, _played, "at the end of a game");
+        if (_isUnsure) countAfresh(now);
+    }
+}
+
+void Ledger::checkPlays(const Look& now, const Played& played, const std::string& when) const {
+    if (_isUnsure) return;
+    constexpr int kFarBeyondPlay = 1 << 30;
+    for (const auto& [type, what] : kCountedTypes) {
+        // A damaged count may stand where adding to it goes wrong.
+        if (std::max(now.counts[type], played.counts[type]) >= kFarBeyondPlay) continue;
+        const bool mayBeMore = type == QUEST_TYPE_ROTATE_ITEM && now.counts[type] > played.counts[type];
+        require(now.counts[type] == played.counts[type] || mayBeMore,
+                formatted("%s the game counts %d %s, but %d were played%s", when.c_str(), now.counts[type], what,
+                          played.counts[type], isKeptWithMove(type) && &played == &_kept ? " and kept" : ""));
+    }
+    if (_isEventSteady && now.event == EVENT_CHRISTMAS &&
+        std::max(now.eventPoints, played.eventPoints) < kFarBeyondPlay) {
+        require(now.eventPoints == played.eventPoints,
+                formatted("%s the event's score stands at %d, but %d were played", when.c_str(), now.eventPoints,
+                          played.eventPoints));
+    }
+}
+
+void Ledger::countAfresh(const Look& now) {
+    _played.counts = now.counts;
+    _played.eventPoints = now.eventPoints;
+    _kept = _played;
+    _isUnsure = false;
+    _isEventSteady = true;
 }
 
 void Ledger::checkCommitted() const {
@@ -515,6 +711,33 @@ void Ledger::restart(const std::set<std::string>& damagedKeys) {
     settle(_last.wallet - expected, before, "at the start", {});
     // A record on which nothing fits ends at once.
     if (_last.board && _last.isGameOver) _unpaidGame = _last.score;
+
+    // What the save keeps of what was played.
+    // A start clears the score of an event when the save names another as the one whose first reward was claimed.
+    const int eventClaimed = saved.getInt("EventClearIndex");
+    if (eventClaimed != 0 && eventClaimed != _last.event) _isEventSteady = false;
+    if (damagedKeys.empty() && before.event == _last.event) checkPlays(_last, _kept, "after a restart");
+    countAfresh(_last);
+    // A game that the record kept goes on as it was, with its continue if it had one.
+    const auto keptGame = rules::SavedGame::read(saved.getString(keys::kSavedBoard),
+                                                 saved.getString(keys::kSavedBoardInfo), kBlockSkinCount);
+    // The board last seen at rest must be that game: a new one is not kept before its first points.
+    const bool isGameGoingOn = damagedKeys.empty() && !saved.getString(keys::kSavedBoard).empty() && _last.board &&
+                               _last.lesson >= TUTO_LESSONS_END && _last.score == keptGame.score &&
+                               isSameOccupancy(_last.grid, keptGame.grid) && _settled &&
+                               _settled->score == keptGame.score && isSameOccupancy(_settled->grid, keptGame.grid);
+    require(!isGameGoingOn || _last.isContinued == _keptContinued,
+            formatted("the game of %d points, taken up again after a restart, %s its continue", _last.score,
+                      _keptContinued ? "has forgotten" : "has gained"));
+    _continuesInGame = _last.isContinued ? 1 : 0;
+    _sawCutsInGame = 0;
+    // A can in hand is kept with the game: it is in hand again, or the free one is there to take again.
+    require(!isGameGoingOn || before.itemUseMode != ITEM_USE_WATERCAN || _last.itemUseMode == ITEM_USE_WATERCAN ||
+                !store().getBool(keys::kFreeCanSpent),
+            "the watering can in hand at the kill is gone after the restart, and the free one is spent");
+    // The start has taken the record up, and may have kept it again at once: with pieces dealt for slots still to
+    // come, as on the record that a game over leaves. The next kill may come before another frame is played.
+    noteSettledBoard(_last);
 }
 
 }  // namespace soak

@@ -14,6 +14,12 @@
 
 namespace soak {
 
+/// What the player has done, as the mission counters and the event score count it.
+struct Played {
+    std::array<int, petaloom::QUEST_TYPE_COUNT> counts{};
+    int eventPoints = 0;
+};
+
 /// The coins and the three item counts.
 struct Wallet {
     int coins = 0;
@@ -30,6 +36,9 @@ public:
     Ledger(const Ledger&) = delete;
     Ledger& operator=(const Ledger&) = delete;
 
+    /// Whether the last clear came less than 0.7 s ago, before its sound: the moment when its counts used to follow.
+    bool isClearCounting() const { return _playedSeconds - _lastClearAt < kSecondsToCount; }
+
     /// The host is about to report a video watched to its end.
     void videoWatched();
     /// Before a kill: what was committed must be what was played.
@@ -39,6 +48,8 @@ public:
     void restart(const std::set<std::string>& damagedKeys);
 
 private:
+    static constexpr double kSecondsToCount = 0.7;
+
     /// What a frame is compared with the one before it by.
     struct Look {
         Wallet wallet;
@@ -57,12 +68,20 @@ private:
         std::array<int, petaloom::QUEST_TYPE_COUNT> claims{};
         int eventRewards = 0;
         bool sawsExplained = false;
+        petaloom::rules::Grid grid;
+        std::array<int, 3> tray{};
+        bool isChangeMode = false;
+        std::array<int, petaloom::QUEST_TYPE_COUNT> counts{};  ///< The mission counters as the game holds them.
+        int event = 0;
+        int eventPoints = 0;
     };
     /// A payment that is due and may come a little later.
     struct Due {
         std::string what;
         Wallet amount;
         double deadline;  ///< In seconds played.
+        /// The counts it goes to were full meanwhile, so it may have come and gone unseen.
+        bool mayBeSwallowed = false;
     };
 
     Look look() const;
@@ -71,6 +90,12 @@ private:
     Wallet explain(const Look& before, const Look& now, std::vector<std::string>& reasons);
     void settle(Wallet rest, const Look& before, const std::string& when, const std::vector<std::string>& reasons);
     void noteSettledBoard(const Look& now);
+    /// Works out from the board what the frame played: clears and their lines, continues, turns, waterings, saws.
+    void countPlays(const Look& before, const Look& now);
+    /// Holds the game's counters to what was played, or to what was kept of it.
+    void checkPlays(const Look& now, const Played& played, const std::string& when) const;
+    /// Counts from the game's own counters again, where the soak cannot know better.
+    void countAfresh(const Look& now);
 
     rig::Game& _game;
     Look _last;
@@ -87,6 +112,19 @@ private:
     bool _wasCapped = false;
     /// The garden's record was damaged once, and may hold marks beyond the next object.
     bool _isGardenDamaged = false;
+
+    /// All that was played, and what of it the save keeps: a move's clear is kept with the move.
+    Played _played;
+    Played _kept;
+    /// A frame played something that the soak could not work out, and its count starts again.
+    bool _isUnsure = false;
+    /// Continues and saw cuts in the game on the board, and whether the game that the save keeps had its continue.
+    int _continuesInGame = 0;
+    int _sawCutsInGame = 0;
+    bool _keptContinued = false;
+    double _lastClearAt = -1;
+    /// The running event has not changed since the count began, so the save keeps its score as counted.
+    bool _isEventSteady = true;
 };
 
 }  // namespace soak

@@ -1,9 +1,11 @@
 #include "soak/Session.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "board/PlayTetris.h"
 #include "core/HostCallbacks.h"
+#include "core/SaveKeys.h"
 #include "soak/Phones.h"
 #include "soak/Screen.h"
 #include "soak/WayBack.h"
@@ -73,6 +75,7 @@ const Session::Event& Session::drawEvent() {
 void Session::play(const Event& event) {
     (this->*event.happen)();
     answerHost();
+    killInWindow();
     if (_dice.oneIn(20)) director().buildDrawList();
     checkAlways(_game);
     noteWhatShows();
@@ -146,6 +149,33 @@ void Session::comeToRest() {
 /// Every visit to the garden brings a new board, so a leak of the board's shows only when one is played for long.
 void Session::playCalmly() {
     for (int move = 1; move <= 100; ++move) move % 5 == 0 ? comeToRest() : returnToBoard();
+}
+
+void Session::killInWindow() {
+    const auto& board = gameManager().board();
+    if (!board || director().hasEnded()) return;
+    const bool isOver = board->getIsGameOver();
+    // A continue empties the board at once, and deals its tray once the flowers are gone.
+    const bool isContinuing = isOver && gameManager().getRetryCount() > 0 &&
+                              std::ranges::all_of(board->grid(), [](int skin) { return skin == 0; });
+    const bool isGreyingOut = isOver && !isContinuing && !_game.savedString(keys::kSavedBoard).empty();
+    struct Window {
+        const char* name;
+        bool isOpen;
+        int oneKillIn;  ///< Each event in the window kills with this chance: some come with most moves, others seldom.
+    };
+    const Window windows[] = {
+        {"a clear's counts", _ledger.isClearCounting() && !isGreyingOut, 15},
+        {"the wait before the grey-out", isGreyingOut, 8},
+        {"a carried can", board->getItemUseMode() == ITEM_USE_WATERCAN, 3},
+        {"a paid continue", isContinuing, 3},
+    };
+    const auto window = std::ranges::find_if(windows, [](const Window& window) { return window.isOpen; });
+    if (window == std::end(windows) || !_dice.oneIn(window->oneKillIn)) return;
+    ++_tally[formatted("a kill in %s", window->name)];
+    // A clear that ends the game is killed before its counts come as well as after.
+    _game.wait(_dice.between(0, window == windows ? 0.6f : 1.9f));
+    restart();
 }
 
 // The host

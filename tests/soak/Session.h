@@ -72,6 +72,9 @@ private:
     void returnToBoard();
     void comeToRest();
     void playCalmly();
+    /// Kills the game now and then inside a moment that has to be kept whole: a clear's counts still on their way, a
+    /// carried can, a paid continue whose tray is still to come, the wait before a lost board greys out.
+    void killInWindow();
     void answerHost();
     void playVideo();
     void noteWhatShows();

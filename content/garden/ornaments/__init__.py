@@ -9,10 +9,10 @@ from kit.assets import picture
 
 SKINS = ("normal", "ads")
 DESIGNS = {
-    "flower_bed": (beds.tulip_bed, beds.flower_cart),
+    "flower_bed": (beds.camellia_bed, beds.flower_cart),
     "bench": (seats.park_bench, seats.parasol_sofa),
     "bird_bath": (birds.stone_bath, birds.dovecote),
-    "rose_arch": (arches.rose_trellis, arches.wisteria_gate),
+    "rose_arch": (arches.camellia_trellis, arches.ivy_gate),
     "pond": (ponds.duck_pond, ponds.koi_pond),
     "swing": (swings.camellia_tree, swings.moon_swing),
     "fountain": (fountains.tiered_fountain, fountains.lotus_fountain),

@@ -25,7 +25,7 @@ def _ivy(name):
                             tones=greenery.HOLLY)
 
 
-def rose_trellis():
+def camellia_trellis():
     laths = "".join(f"M68,{y} l34,-28 M102,{y} l-34,-28" for y in range(-4, SPRING, -28))
     rungs = beam("".join("M%.1f,%.1f L%.1f,%.1f" % (*_on_hoop(68, angle), *_on_hoop(102, angle))
                          for angle in range(-90, 91, 15)), PAINT, 3)
@@ -43,7 +43,7 @@ def rose_trellis():
             shrub(-92, 18, 72, "camellia"), shrub(92, 18, 72, "camellia")]
 
 
-def wisteria_gate():
+def ivy_gate():
     lintel = "M-128,-262 Q0,-238 128,-262 L120,-240 Q0,-222 -120,-240Z"
     gate = [svg.mirrored(svg.place([solids.drum(21, 14, ROCK, 6), solids.post(0, -6, 23, 232, RED),
                                     solids.post(0, -4, 27, 26, IRON), board(0, -32, 28, 6, GOLD)], 80)),

@@ -20,7 +20,7 @@ def _clumps(radius, y, angles, names, size=12):
                    x, foot, sway(5, x / 260)) for x, foot, name in spots]
 
 
-def tulip_bed():
+def camellia_bed():
     edging = greenery.garland([on_ring(104, angle) for angle in range(95, 270, 17)],
                               blooms(10, "blue_hellebore", "hellebore"), 17, 21, tones=greenery.HOLLY)
     # A camellia clipped into a ball on a stem: the bed's crown, in leaf and in flower all year.
