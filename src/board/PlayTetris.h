@@ -255,6 +255,8 @@ private:
     void tapCan();
     /// Arms the can again if a game taken up had it in hand. Returns whether it did.
     bool takeUpCanInHand();
+    /// Keeps the can in hand in the store for a game that is left before its watering is kept.
+    void leaveCanInHand(int slot);
     bool Explore_Boom_to_NineBlock();
     /// Stores that the can in hand has poured, and counts it, once the watering's move is kept.
     void keepWatering();

@@ -146,6 +146,10 @@ void PlayTetris::keepWatering() {
     countForMissions(QUEST_TYPE_WATER_CAN, 1);
 }
 
+void PlayTetris::leaveCanInHand(int slot) {
+    keepCanInHand(slot + 1);
+}
+
 bool PlayTetris::takeUpCanInHand() {
     const int slot = store().getInt(keys::kCanInHand);
     if (slot < 1 || slot > rules::kSlotCount) return false;

@@ -307,6 +307,47 @@ TEST(WateringCan, APourIsKeptWithItsUseOrHandedBack) {
     EXPECT_EQ(videosAskedFor(game), 1);
 }
 
+TEST(WateringCan, APourThatTheGameIsLeftBeforeItIsKeptIsHandedBackUncounted) {
+    // Left for the garden while it pours, and in the pause before the grey-out of a game that the watering ended:
+    // with three large squares in the tray, a watering in the corner leaves room for none.
+    for (const bool endsTheGame : {false, true}) {
+        SCOPED_TRACE(endsTheGame ? "a watering that ends the game" : "a watering in the middle of a game");
+        const Tile tile = endsTheGame ? Tile{0, 0} : Tile{1, 1};
+        auto game = endsTheGame ? Game::resumed(kChequered, {kBigSquare, kBigSquare, kBigSquare},
+                                                {.save = {{keys::kCanInHand, 2}}})
+                                : Game::resumed(kChequered, {kSingle, 5, kSingle}, stocked(0));
+        if (!endsTheGame) {
+            offerCan(game);
+            tapBoard(game, kCanOffer);
+            game.finishVideo();
+        }
+        ASSERT_EQ(puzzle().getItemUseMode(), ITEM_USE_WATERCAN);
+        const BoardPicture armed = game.board();
+        useItem(game, kCanOffer, tile);
+        game.wait(endsTheGame ? 2.5f : 1);
+        ASSERT_EQ(puzzle().getIsGameOver(), endsTheGame);
+        gameManager().leaveForGarden();
+        game.wait(1);
+        EXPECT_EQ(missionCount(game, QUEST_TYPE_WATER_CAN), 0);
+
+        gameManager().Make_Game_Mode(GAME_MODE_PUZZLE);
+        game.wait(2);
+        EXPECT_EQ(game.board(), armed);
+        EXPECT_EQ(puzzle().getItemUseMode(), ITEM_USE_WATERCAN) << "the can is handed back";
+        EXPECT_TRUE(game.shows("UI/tuto_hand.png") && game.showsText(text(kDragCanText)));
+        useItem(game, kCanOffer, tile);
+        game.wait(6);
+        EXPECT_EQ(missionCount(game, QUEST_TYPE_WATER_CAN), 1);
+        EXPECT_EQ(videosAskedFor(game), endsTheGame ? 0 : 1);
+
+        // A can whose watering was kept is not handed back again.
+        game.restart();
+        game.skipTitle();
+        EXPECT_EQ(puzzle().getItemUseMode(), ITEM_USE_NONE);
+        EXPECT_EQ(missionCount(game, QUEST_TYPE_WATER_CAN), 1);
+    }
+}
+
 TEST(WateringCan, ACanThatANewGamePutAwayIsNotHandedBack) {
     auto game = Game::resumed(kChequered, {kSingle, 5, kSingle}, stocked(0));
     offerCan(game);
