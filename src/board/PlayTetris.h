@@ -337,7 +337,8 @@ private:
     bool _isLifting = false;
     bool _bIsRotateAction = false;
     /// Switches to change mode not yet counted for the missions. The gauge is not kept, and neither are turns before a
-    /// move: a kill takes the switch back until the move that places a piece with it, and empties the gauge, is kept.
+    /// move: a kill takes the switches back until the next move made outside change mode is kept, be it the one that
+    /// places a turned piece and empties the gauge or, after a switch that found nothing to turn, any other.
     int _changeModeSwitchesToKeep = 0;
 
     int _lineCount = 0;              ///< Of the clear in hand; an item's clear has none.

@@ -20,7 +20,9 @@ constexpr float kTurnPause = 0.5f;
 
 void PlayTetris::enterChangeMode() {
     IsChangeMode = true;
-    // Counted once the move that spends the gauge is kept. A lesson keeps no game, and counts at once.
+    // Counted with the next move that is kept outside change mode, or with the game's end. A switch that finds nothing
+    // to turn leaves at once and counts all the same, with that next move, which need not touch the gauge. A lesson
+    // keeps no game, and counts at once.
     ++_changeModeSwitchesToKeep;
     if (isInLesson()) keepChangeModeSwitches();
     setting_effect_changeIcon(true);
