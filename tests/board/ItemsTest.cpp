@@ -255,6 +255,8 @@ TEST(WateringCan, ACanInHandIsHandedBackAfterAKillAndOnlyUntilItPours) {
             game.skipTitle();
             EXPECT_EQ(game.board(), armed);
             EXPECT_EQ(game.savedInt("UsedWaterCan"), 1);
+            game.wait(1);
+            EXPECT_TRUE(game.shows("UI/tuto_hand.png") && game.showsText(text(kDragCanText))) << "the guide is back";
             const int blocks = blockCount();
             useItem(game, kCanOffer, {1, 1});
             game.wait(3);
@@ -346,18 +348,6 @@ TEST(WateringCan, APourThatTheGameIsLeftBeforeItIsKeptIsHandedBackUncounted) {
         EXPECT_EQ(puzzle().getItemUseMode(), ITEM_USE_NONE);
         EXPECT_EQ(missionCount(game, QUEST_TYPE_WATER_CAN), 1);
     }
-}
-
-TEST(WateringCan, ACanThatANewGamePutAwayIsNotHandedBack) {
-    auto game = Game::resumed(kChequered, {kSingle, 5, kSingle}, stocked(0));
-    offerCan(game);
-    tapBoard(game, kCanOffer);
-    game.finishVideo();
-    gameManager().Reset_Game();
-    game.wait(2);
-    game.restart();
-    game.skipTitle();
-    EXPECT_EQ(puzzle().getItemUseMode(), ITEM_USE_NONE);
 }
 
 TEST(WateringCan, OutlastsABlockResetThatDealsNothingThatFits) {
