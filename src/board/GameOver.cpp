@@ -124,16 +124,17 @@ void PlayTetris::abandonGame() {
     _selectedSlot = 0;
     _dropTargets.clear();
     _isLifting = _bIsRotateAction = _isWaterBloom = IsTouchEndAction = bActionPlay = false;
-    // A watering that no save has kept yet is undone with its move: the can it took stays in hand for the game's
-    // return, and its use is not counted.
+    // A can still carried, or a watering that no save has kept yet, which is undone with its move: the can stays in
+    // hand for the game's return, and its use is not counted.
     const bool isPourLeft = std::exchange(_isPourToKeep, false);
+    const bool isCanLeftInHand = isPourLeft || ItemUseMode == ITEM_USE_WATERCAN;
     const int canSlot = _can.slot;
 
     startAfresh();
     resetting_Progress_gage();
     removeGuides();
     putItemsAway();
-    if (isPourLeft) leaveCanInHand(canSlot);
+    if (isCanLeftInHand) leaveCanInHand(canSlot);
     _lineCount = _sawUses = _blockResetUses = 0;
     _pointsCounted = 0;
     TutoIndex = rules::TUTO_NEW_GAME;

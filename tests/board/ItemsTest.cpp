@@ -309,11 +309,15 @@ TEST(WateringCan, APourIsKeptWithItsUseOrHandedBack) {
     EXPECT_EQ(videosAskedFor(game), 1);
 }
 
-TEST(WateringCan, APourThatTheGameIsLeftBeforeItIsKeptIsHandedBackUncounted) {
-    // Left for the garden while it pours, and in the pause before the grey-out of a game that the watering ended:
-    // with three large squares in the tray, a watering in the corner leaves room for none.
-    for (const bool endsTheGame : {false, true}) {
-        SCOPED_TRACE(endsTheGame ? "a watering that ends the game" : "a watering in the middle of a game");
+TEST(WateringCan, ACanThatTheGameIsLeftWithBeforeItsWateringIsKeptIsHandedBackUncounted) {
+    // Left for the garden with the can still carried, while it pours, and in the pause before the grey-out of a game
+    // that the watering ended: with three large squares in the tray, a watering in the corner leaves room for none.
+    enum class Left { Carried, Pouring, BeforeTheGreyOut };
+    for (const Left left : {Left::Carried, Left::Pouring, Left::BeforeTheGreyOut}) {
+        const bool endsTheGame = left == Left::BeforeTheGreyOut;
+        SCOPED_TRACE(left == Left::Carried ? "a can carried"
+                     : endsTheGame         ? "a watering that ends the game"
+                                           : "a watering in the middle of a game");
         const Tile tile = endsTheGame ? Tile{0, 0} : Tile{1, 1};
         auto game = endsTheGame ? Game::resumed(kChequered, {kBigSquare, kBigSquare, kBigSquare},
                                                 {.save = {{keys::kCanInHand, 2}}})
@@ -325,8 +329,10 @@ TEST(WateringCan, APourThatTheGameIsLeftBeforeItIsKeptIsHandedBackUncounted) {
         }
         ASSERT_EQ(puzzle().getItemUseMode(), ITEM_USE_WATERCAN);
         const BoardPicture armed = game.board();
-        useItem(game, kCanOffer, tile);
-        game.wait(endsTheGame ? 2.5f : 1);
+        if (left != Left::Carried) {
+            useItem(game, kCanOffer, tile);
+            game.wait(endsTheGame ? 2.5f : 1);
+        }
         ASSERT_EQ(puzzle().getIsGameOver(), endsTheGame);
         gameManager().leaveForGarden();
         game.wait(1);
