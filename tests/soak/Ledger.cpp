@@ -192,7 +192,8 @@ void require(bool holds, const std::string& otherwise) {
 }
 
 /// The mission counters that the soak works out for itself, and what each counts.
-constexpr std::array<std::pair<int, const char*>, 9> kCountedTypes = {{
+constexpr std::array<std::pair<int, const char*>, 10> kCountedTypes = {{
+    {QUEST_TYPE_TOTAL_POINTS, "points"},
     {QUEST_TYPE_ROTATE_ITEM, "change modes"},
     {QUEST_TYPE_CONTINUE, "continues"},
     {QUEST_TYPE_MULTI_LINE, "moves of 2 lines"},
@@ -325,6 +326,9 @@ void Ledger::afterFrame() {
         require(_playedSeconds <= due.deadline, due.what + " was never paid");
     }
     countPlays(_last, now);
+    if (const auto& board = gameManager().board(); !board || now.board != _last.board || !board->getbActionPlay()) {
+        _isPouring = false;
+    }
     noteSettledBoard(now);
     _last = now;
 }
@@ -457,11 +461,13 @@ void Ledger::noteSettledBoard(const Look& now) {
     // A block reset is kept with what it dealt, even when nothing of it fits and the game ends.
     const auto keep = [&] {
         _settled = gameOnBoard(*board);
-        // Switches to change mode are kept with the move that places a piece in it.
+        // Switches to change mode are kept with the move that places a piece in it. Out of change mode, the game has
+        // counted them all, also those that the soak could not see.
         const int switchesKept = _kept.counts[QUEST_TYPE_ROTATE_ITEM];
         _kept = _played;
-        if (now.isChangeMode) _kept.counts[QUEST_TYPE_ROTATE_ITEM] = switchesKept;
+        _kept.counts[QUEST_TYPE_ROTATE_ITEM] = now.isChangeMode ? switchesKept : now.counts[QUEST_TYPE_ROTATE_ITEM];
         _keptContinued = now.isContinued;
+        _keptPointsCounted = _pointsCountedInGame;
     };
     if (sameBoard && _last.isResetting && !now.isResetting && now.isGameOver) keep();
     // A continue is kept as soon as its video pays: on the emptied board, with a tray to be dealt.
@@ -514,6 +520,7 @@ void Ledger::countPlays(const Look& before, const Look& now) {
                 formatted("the game of %d points, taken up again after the garden, %s its continue", now.score,
                           _keptContinued ? "has forgotten" : "has gained"));
         _continuesInGame = now.isContinued ? 1 : 0;
+        _pointsCountedInGame = isTakenUp ? _keptPointsCounted : 0;
         return;
     }
 
@@ -525,6 +532,9 @@ void Ledger::countPlays(const Look& before, const Look& now) {
                            now.score < before.score ||
                            (holdsPieces(before) && !holdsPieces(now) && now.lesson >= TUTO_LESSONS_END);
     if (isNewGame || (before.isContinued && !now.isContinued)) _continuesInGame = 0;
+    // A new game has counted none of its points. A continue, which empties the tray too, keeps the score and what its
+    // game over counted of it; a game left for the garden is taken up with it again.
+    if (now.score < before.score) _pointsCountedInGame = 0;
     if (isNewGame) {
         _sawCutsInGame = 0;
         // What the given-up game played is final, a pour still to bloom among it.
@@ -565,6 +575,7 @@ void Ledger::countPlays(const Look& before, const Look& now) {
     }
     if (before.itemUseMode == ITEM_USE_WATERCAN && now.itemUseMode == ITEM_USE_NONE && !now.isGameOver && !isNewGame) {
         add(QUEST_TYPE_WATER_CAN, 1);
+        _isPouring = true;
     }
     // A switch to change mode counts; a video's change mode is a gift, not counted. A switch with nothing to turn is
     // switched off in the same frame and is not seen, so the game may count more switches than these.
@@ -572,11 +583,24 @@ void Ledger::countPlays(const Look& before, const Look& now) {
         add(QUEST_TYPE_ROTATE_ITEM, 1);
     }
 
+    // A game's points count as its end is kept, with its record cleared: after a continue, those scored since.
+    const bool isEndKept = now.isGameOver && _game.savedString(keys::kSavedBoard).empty();
+    if (isEndKept && !_isEndCounted) {
+        if (_pointsCountedInGame) {
+            add(QUEST_TYPE_TOTAL_POINTS, std::max(0, now.score - *_pointsCountedInGame));
+        } else {
+            _played.counts[QUEST_TYPE_TOTAL_POINTS] = now.counts[QUEST_TYPE_TOTAL_POINTS];
+        }
+        _pointsCountedInGame = now.score;
+    }
+    _isEndCounted = isEndKept;
+
     // A continue is kept as it is paid; a game's end is kept when its record is cleared.
     _kept.counts[QUEST_TYPE_CONTINUE] = _played.counts[QUEST_TYPE_CONTINUE];
     // A lesson keeps no move, so its clears are kept as they happen too.
     if (now.lesson < TUTO_LESSONS_END || (now.isGameOver && _game.savedString(keys::kSavedBoard).empty())) {
         _kept = _played;
+        _kept.counts[QUEST_TYPE_ROTATE_ITEM] = now.counts[QUEST_TYPE_ROTATE_ITEM];
     }
 
     if (before.panel != PANEL_RESULT && now.panel == PANEL_RESULT) {
@@ -591,7 +615,9 @@ void Ledger::checkPlays(const Look& now, const Played& played, const std::string
     for (const auto& [type, what] : kCountedTypes) {
         // A damaged count may stand where adding to it goes wrong.
         if (std::max(now.counts[type], played.counts[type]) >= kFarBeyondPlay) continue;
-        const bool mayBeMore = type == QUEST_TYPE_ROTATE_ITEM && now.counts[type] > played.counts[type];
+        // What was kept of the switches is what the game had counted of them.
+        const bool mayBeMore =
+            type == QUEST_TYPE_ROTATE_ITEM && now.counts[type] > played.counts[type] && &played != &_kept;
         require(now.counts[type] == played.counts[type] || mayBeMore,
                 formatted("%s the game counts %d %s, but %d were played%s", when.c_str(), now.counts[type], what,
                           played.counts[type], isKeptWithMove(type) && &played == &_kept ? " and kept" : ""));
@@ -671,6 +697,7 @@ void Ledger::restart(const std::set<std::string>& damagedKeys) {
     _game.afterFrame = [this] { afterFrame(); };
     _lastClock = _game.clock.seconds;
     _restartedSinceEnd = true;
+    _isPouring = false;
     const Look before = _last;
     _last = look();
 
@@ -731,6 +758,16 @@ void Ledger::restart(const std::set<std::string>& damagedKeys) {
                       _keptContinued ? "has forgotten" : "has gained"));
     _continuesInGame = _last.isContinued ? 1 : 0;
     _sawCutsInGame = 0;
+    // A game taken up again after its continue counts at its end only the points scored since its game over. What the
+    // game that a damaged save takes up has counted is not known.
+    _isEndCounted = false;
+    if (isGameGoingOn) {
+        _pointsCountedInGame = _keptPointsCounted;
+    } else if (damagedKeys.empty() && saved.getString(keys::kSavedBoard).empty()) {
+        _pointsCountedInGame = 0;
+    } else {
+        _pointsCountedInGame.reset();
+    }
     // A can in hand is kept with the game: it is in hand again, or the free one is there to take again.
     require(!isGameGoingOn || before.itemUseMode != ITEM_USE_WATERCAN || _last.itemUseMode == ITEM_USE_WATERCAN ||
                 !store().getBool(keys::kFreeCanSpent),

@@ -38,6 +38,8 @@ public:
 
     /// Whether the last clear came less than 0.7 s ago, before its sound: the moment when its counts used to follow.
     bool isClearCounting() const { return _playedSeconds - _lastClearAt < kSecondsToCount; }
+    /// Whether a can has poured and its watering is still being worked out: the board that keeps it is still to come.
+    bool isPouring() const { return _isPouring; }
 
     /// The host is about to report a video watched to its end.
     void videoWatched();
@@ -122,7 +124,13 @@ private:
     int _continuesInGame = 0;
     int _sawCutsInGame = 0;
     bool _keptContinued = false;
+    /// The part of the score of the game on the board that its game over counted, and whether its end is counted.
+    /// Not known for a game that a damaged or unknown record took up, until its end.
+    std::optional<int> _pointsCountedInGame = 0;
+    std::optional<int> _keptPointsCounted = 0;  ///< Of the game that the save keeps.
+    bool _isEndCounted = false;
     double _lastClearAt = -1;
+    bool _isPouring = false;
     /// The running event has not changed since the count began, so the save keeps its score as counted.
     bool _isEventSteady = true;
 };

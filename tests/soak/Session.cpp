@@ -168,7 +168,9 @@ void Session::killInWindow() {
         {"a clear's counts", _ledger.isClearCounting() && !isGreyingOut, 15},
         {"the wait before the grey-out", isGreyingOut, 8},
         {"a carried can", board->getItemUseMode() == ITEM_USE_WATERCAN, 3},
+        {"a pouring can", _ledger.isPouring(), 2},
         {"a paid continue", isContinuing, 3},
+        {"change mode", board->getIsChangeMode(), 4},
     };
     const auto window = std::ranges::find_if(windows, [](const Window& window) { return window.isOpen; });
     if (window == std::end(windows) || !_dice.oneIn(window->oneKillIn)) return;
