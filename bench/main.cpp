@@ -29,6 +29,7 @@ bool runApart(void (*part)()) {
 int main(int argc, char** argv) try {
     // As the game sets it, since the memory measured is the game's.
     platform::setHeapForTheGame();
+    platform::setHeapForTheFrames();
     platform::sayThatThereIsNoSessionBus();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const bool shots = arguments.size() == 2 && arguments[0] == "shots";

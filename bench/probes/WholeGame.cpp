@@ -84,7 +84,8 @@ int main(int argc, char** argv) try {
             stop = true;
         }
     };
-    const auto options = petaloom::desktop::parseOptions(argc, argv).value();
+    auto options = petaloom::desktop::parseOptions(argc, argv).value();
+    options.launch.afterFirstFrame = platform::setHeapForTheFrames;
     WatchedGame game(afterFirstFrame);
     petaloom::desktop::DesktopHost host(options.language, options.launch.dataFolder);
     platform::runInWindow(game, host, options.launch, stop);

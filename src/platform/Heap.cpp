@@ -10,6 +10,11 @@ void setHeapForTheGame() {
     // one worker freed would stay resident until that worker needed it again. The limit holds only for threads that
     // take their first memory after it is set.
     mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+void setHeapForTheFrames() {
+#ifdef __GLIBC__
     // A software rasteriser keeps its textures on the heap, where those that go would leave holes that stay resident,
     // and most textures that keep only what shows of their pictures are small. What the rasteriser takes and frees
     // within every frame, on the other hand, costs a page fault for every page when it comes from the system: at

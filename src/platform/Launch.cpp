@@ -85,6 +85,7 @@ void runInWindow(Application& application, Host& host, const Launch& launch, con
                 files.started();
                 // The first frame has opened the pictures that it wanted.
                 decoder.dropEarly();
+                if (launch.afterFirstFrame) launch.afterFirstFrame();
             });
         });
         FrameLoop loop(window, director, application);

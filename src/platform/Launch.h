@@ -18,10 +18,11 @@ class StartFiles;
 struct Launch {
     std::filesystem::path assetsFolder;
     std::filesystem::path dataFolder;
-    std::optional<engine::Size> screen{};  ///< By default 9:16, as large as fits the display.
-    std::optional<std::uint32_t> seed{};   ///< By default a new one every run.
-    std::string textLanguage{};            ///< See `PangoTypesetter`.
-    std::function<bool()> takeBackKey{};   ///< See `FrameLoop`.
+    std::optional<engine::Size> screen{};     ///< By default 9:16, as large as fits the display.
+    std::optional<std::uint32_t> seed{};      ///< By default a new one every run.
+    std::string textLanguage{};               ///< See `PangoTypesetter`.
+    std::function<bool()> takeBackKey{};      ///< See `FrameLoop`.
+    std::function<void()> afterFirstFrame{};  ///< Runs on the frame thread once the first frame is out.
 };
 
 /// Runs the application in a window, on the calling thread, until it ends or `stop` is set.

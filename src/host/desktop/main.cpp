@@ -26,6 +26,7 @@ void play(petaloom::desktop::Options options) {
     petaloom::AppDelegate game;
     petaloom::desktop::DesktopHost host(options.language, options.launch.dataFolder);
     options.launch.takeBackKey = [&host] { return host.closeDialog(); };
+    options.launch.afterFirstFrame = platform::setHeapForTheFrames;
     platform::runInWindow(game, host, options.launch, stopRequested);
 }
 
