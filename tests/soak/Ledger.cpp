@@ -376,10 +376,11 @@ Wallet Ledger::explain(const Look& before, const Look& now, std::vector<std::str
                formatted("garden object %zu %s", position + 1, now.garden[position] == '1' ? "cleared" : "built"));
     }
     // A damaged record may mark the next object as cleared while its page still shows the sign, which the player
-    // then pays to clear without a change to the record.
+    // then pays to clear without a change to the record. That is done in the garden: on the board, coins that go
+    // are an item bought, which may cost as much.
     const std::size_t next = before.garden.find_first_not_of('2');
-    if (_isGardenDamaged && now.garden == before.garden && next != std::string::npos && before.garden[next] == '1' &&
-        now.wallet.coins == before.wallet.coins - priceAt(next)) {
+    if (_isGardenDamaged && !before.board && !now.board && now.garden == before.garden && next != std::string::npos &&
+        before.garden[next] == '1' && now.wallet.coins == before.wallet.coins - priceAt(next)) {
         expect(coins(-priceAt(next)), formatted("garden object %zu cleared again", next + 1));
     }
     if (!before.sawsExplained && now.sawsExplained) {
