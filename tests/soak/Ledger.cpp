@@ -4,6 +4,7 @@
 #include <limits>
 #include <ranges>
 #include <stdexcept>
+#include <utility>
 
 #include "board/PlayTetris.h"
 #include "board/rules/Placing.h"
@@ -375,10 +376,11 @@ Wallet Ledger::explain(const Look& before, const Look& now, std::vector<std::str
                formatted("garden object %zu %s", position + 1, now.garden[position] == '1' ? "cleared" : "built"));
     }
     // A damaged record may mark the next object as cleared while its page still shows the sign, which the player
-    // then pays to clear without a change to the record.
+    // then pays to clear without a change to the record. That is done in the garden: on the board, coins that go
+    // are an item bought, which may cost as much.
     const std::size_t next = before.garden.find_first_not_of('2');
-    if (_isGardenDamaged && now.garden == before.garden && next != std::string::npos && before.garden[next] == '1' &&
-        now.wallet.coins == before.wallet.coins - priceAt(next)) {
+    if (_isGardenDamaged && !before.board && !now.board && now.garden == before.garden && next != std::string::npos &&
+        before.garden[next] == '1' && now.wallet.coins == before.wallet.coins - priceAt(next)) {
         expect(coins(-priceAt(next)), formatted("garden object %zu cleared again", next + 1));
     }
     if (!before.sawsExplained && now.sawsExplained) {
@@ -521,6 +523,7 @@ void Ledger::countPlays(const Look& before, const Look& now) {
                           _keptContinued ? "has forgotten" : "has gained"));
         _continuesInGame = now.isContinued ? 1 : 0;
         _pointsCountedInGame = isTakenUp ? _keptPointsCounted : 0;
+        checkCanTakenUp(now, isTakenUp, "after the garden");
         return;
     }
 
@@ -537,7 +540,15 @@ void Ledger::countPlays(const Look& before, const Look& now) {
     if (now.score < before.score) _pointsCountedInGame = 0;
     if (isNewGame) {
         _sawCutsInGame = 0;
-        // What the given-up game played is final, a pour still to bloom among it.
+        // A watering that no move has kept yet is undone with the game given up, and its can stays in hand for the
+        // game's return, as does a can still carried. A game over's end has kept its watering already.
+        if (std::exchange(_isPourToKeep, false)) {
+            _played.counts[QUEST_TYPE_WATER_CAN] = saturatingAdd(_played.counts[QUEST_TYPE_WATER_CAN], -1);
+            _canLeftInHand = store().getBool(keys::kFreeCanSpent);
+        } else if (before.itemUseMode == ITEM_USE_WATERCAN) {
+            _canLeftInHand = store().getBool(keys::kFreeCanSpent);
+        }
+        // Everything else that the given-up game played is final.
         _kept = _played;
         // Whether switches to change mode that no move has kept count when the game is given up is the game's own.
         _played.counts[QUEST_TYPE_ROTATE_ITEM] = _kept.counts[QUEST_TYPE_ROTATE_ITEM] =
@@ -575,7 +586,7 @@ void Ledger::countPlays(const Look& before, const Look& now) {
     }
     if (before.itemUseMode == ITEM_USE_WATERCAN && now.itemUseMode == ITEM_USE_NONE && !now.isGameOver && !isNewGame) {
         add(QUEST_TYPE_WATER_CAN, 1);
-        _isPouring = true;
+        _isPouring = _isPourToKeep = true;
     }
     // A switch to change mode counts; a video's change mode is a gift, not counted. A switch with nothing to turn is
     // switched off in the same frame and is not seen, so the game may count more switches than these.
@@ -594,6 +605,8 @@ void Ledger::countPlays(const Look& before, const Look& now) {
         _pointsCountedInGame = now.score;
     }
     _isEndCounted = isEndKept;
+    // The watering is kept with the move that it made, once that is worked out, or with the end that it brought.
+    if (isEndKept || (!board->getbActionPlay() && !now.isGameOver)) _isPourToKeep = false;
 
     // A continue is kept as it is paid; a game's end is kept when its record is cleared.
     _kept.counts[QUEST_TYPE_CONTINUE] = _played.counts[QUEST_TYPE_CONTINUE];
@@ -628,6 +641,17 @@ void Ledger::checkPlays(const Look& now, const Played& played, const std::string
                 formatted("%s the event's score stands at %d, but %d were played", when.c_str(), now.eventPoints,
                           played.eventPoints));
     }
+}
+
+void Ledger::checkCanTakenUp(const Look& now, bool isTakenUp, const std::string& when) {
+    const auto wasFreeCanSpent = std::exchange(_canLeftInHand, std::nullopt);
+    if (!wasFreeCanSpent || !isTakenUp) return;
+    require(now.itemUseMode == ITEM_USE_WATERCAN,
+            formatted("the game of %d points, taken up again %s, has lost the watering can left in hand", now.score,
+                      when.c_str()));
+    require(store().getBool(keys::kFreeCanSpent) == *wasFreeCanSpent,
+            formatted("the game of %d points, taken up again %s with the can in hand, finds the free can %s", now.score,
+                      when.c_str(), *wasFreeCanSpent ? "there again" : "spent"));
 }
 
 void Ledger::countAfresh(const Look& now) {
@@ -697,15 +721,19 @@ void Ledger::restart(const std::set<std::string>& damagedKeys) {
     _game.afterFrame = [this] { afterFrame(); };
     _lastClock = _game.clock.seconds;
     _restartedSinceEnd = true;
-    _isPouring = false;
+    _isPouring = _isPourToKeep = false;
     const Look before = _last;
     _last = look();
 
     MemoryStore copy;
     copy.values = committed;
     const Store saved(copy);
-    // The game over and the way to rest that the record was checked against are gone with the damage.
-    if (!damagedKeys.empty()) _settled.reset();
+    // The game over and the way to rest that the record was checked against are gone with the damage, and so is a can
+    // left in hand.
+    if (!damagedKeys.empty()) {
+        _settled.reset();
+        _canLeftInHand.reset();
+    }
     if (damagedKeys.contains("UserSaveMapData")) _isGardenDamaged = true;
 
     // What a killed run owed comes with the start, as much as the save says; unless damaged, that is what was due.
@@ -772,6 +800,9 @@ void Ledger::restart(const std::set<std::string>& damagedKeys) {
     require(!isGameGoingOn || before.itemUseMode != ITEM_USE_WATERCAN || _last.itemUseMode == ITEM_USE_WATERCAN ||
                 !store().getBool(keys::kFreeCanSpent),
             "the watering can in hand at the kill is gone after the restart, and the free one is spent");
+    // One left in hand when the game was given up for the garden is armed again, whether or not the restart came
+    // from the garden; a start without the board waits for the board.
+    if (_last.board) checkCanTakenUp(_last, isGameGoingOn, "after a restart");
     // The start has taken the record up, and may have kept it again at once: with pieces dealt for slots still to
     // come, as on the record that a game over leaves. The next kill may come before another frame is played.
     noteSettledBoard(_last);

@@ -98,6 +98,8 @@ private:
     void checkPlays(const Look& now, const Played& played, const std::string& when) const;
     /// Counts from the game's own counters again, where the soak cannot know better.
     void countAfresh(const Look& now);
+    /// Holds a game taken up again to the can that was left in hand when it was given up, and forgets that can.
+    void checkCanTakenUp(const Look& now, bool isTakenUp, const std::string& when);
 
     rig::Game& _game;
     Look _last;
@@ -131,6 +133,12 @@ private:
     bool _isEndCounted = false;
     double _lastClearAt = -1;
     bool _isPouring = false;
+    /// A can has poured, and the move that keeps its watering has not been worked out yet, or the end that it brought
+    /// not kept: a game given up meanwhile does not count it.
+    bool _isPourToKeep = false;
+    /// A game was given up with the can in hand, carried or pouring before its watering was kept. The game taken up
+    /// again has it armed once more, and the free can as it stood then: whether it was spent.
+    std::optional<bool> _canLeftInHand;
     /// The running event has not changed since the count began, so the save keeps its score as counted.
     bool _isEventSteady = true;
 };
