@@ -66,6 +66,26 @@ protected:
     static void forgetOpenedBytes(platform::SdlTextures& textures) {
         for (std::uint64_t frame = 0; frame <= platform::SdlTextures::kOpenedBytesFrames; ++frame) textures.prepare({});
     }
+    /// Three one-pixel pictures, read from their files when they are next decoded: two to draw, and one to ask for
+    /// ahead, which counts its reads.
+    struct DrawnOlderAhead {
+        explicit DrawnOlderAhead(platform::SdlTextures& textures) : textures(textures) { forgetOpenedBytes(textures); }
+        void draw(const std::vector<Texture*>& pictures) {
+            DrawList list;
+            for (Texture* picture : pictures) list.batches.emplace_back().texture = picture;
+            textures.prepare(list);
+        }
+
+        platform::SdlTextures& textures;
+        const std::string onePixel = png({{}});
+        std::atomic<int> aheadReads = 0;
+        const Ref<Texture> drawn = textures.open("drawn.png", onePixel, [this] { return onePixel; });
+        const Ref<Texture> older = textures.open("older.png", onePixel, [this] { return onePixel; });
+        const Ref<Texture> ahead = textures.open("ahead.png", onePixel, [this] {
+            ++aheadReads;
+            return onePixel;
+        });
+    };
     Image frame() {
         director().render();
         return window.renderer().readPixels();
@@ -699,24 +719,16 @@ TEST_F(Drawing, APictureWantedAheadOnlyTakesTheRoomOfPicturesNotDrawnForAWhile) 
     platform::Decoder decoder(2);
     // Pictures asked for ahead may fill only part of the budget: here two of the four pictures that it holds.
     platform::SdlTextures textures(window.renderer().sdl(), 4 * sizeof(Color), decoder);
-    const std::string onePixel = png({{}});
-    std::atomic<int> aheadReads = 0;
-    const auto drawn = textures.open("drawn.png", onePixel, [&] { return onePixel; });
-    const auto older = textures.open("older.png", onePixel, [&] { return onePixel; });
-    const auto ahead = textures.open("ahead.png", onePixel, [&] {
-        ++aheadReads;
-        return onePixel;
-    });
-    forgetOpenedBytes(textures);
-    const auto draw = [&](std::vector<Texture*> pictures) {
-        DrawList list;
-        for (Texture* picture : pictures) list.batches.emplace_back().texture = picture;
-        textures.prepare(list);
-    };
-    const auto askAheadFor = [&](int frames, std::vector<Texture*> pictures) {
+    DrawnOlderAhead pictures(textures);
+    const Ref<Texture>& drawn = pictures.drawn;
+    const Ref<Texture>& older = pictures.older;
+    const Ref<Texture>& ahead = pictures.ahead;
+    std::atomic<int>& aheadReads = pictures.aheadReads;
+    const auto draw = [&](const std::vector<Texture*>& shown) { pictures.draw(shown); };
+    const auto askAheadFor = [&](int frames, std::vector<Texture*> shown) {
         for (int frame = 0; frame < frames; ++frame) {
             textures.decodeAhead(*ahead);
-            draw(pictures);
+            draw(shown);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     };
@@ -739,20 +751,12 @@ TEST_F(Drawing, APictureDecodedAheadWithoutRoomLetsItsPixelsGoWhenNoLongerAskedF
     platform::Decoder decoder(1);
     // Room ahead for two one-pixel pictures, which the two that are drawn fill.
     platform::SdlTextures textures(window.renderer().sdl(), 4 * sizeof(Color), decoder);
-    const std::string onePixel = png({{}});
-    std::atomic<int> reads = 0;
-    const auto drawn = textures.open("drawn.png", onePixel, [&] { return onePixel; });
-    const auto older = textures.open("older.png", onePixel, [&] { return onePixel; });
-    const auto ahead = textures.open("ahead.png", onePixel, [&] {
-        ++reads;
-        return onePixel;
-    });
-    forgetOpenedBytes(textures);
-    const auto draw = [&](std::vector<Texture*> pictures) {
-        DrawList list;
-        for (Texture* picture : pictures) list.batches.emplace_back().texture = picture;
-        textures.prepare(list);
-    };
+    DrawnOlderAhead pictures(textures);
+    const Ref<Texture>& drawn = pictures.drawn;
+    const Ref<Texture>& older = pictures.older;
+    const Ref<Texture>& ahead = pictures.ahead;
+    std::atomic<int>& reads = pictures.aheadReads;
+    const auto draw = [&](const std::vector<Texture*>& shown) { pictures.draw(shown); };
     draw({drawn.get(), older.get()});
     textures.decodeAhead(*ahead);
     // Its decoded pixels would stay counted on their way for good if it kept them.
