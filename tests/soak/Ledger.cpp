@@ -472,6 +472,10 @@ void Ledger::noteSettledBoard(const Look& now) {
         _keptPointsCounted = _pointsCountedInGame;
     };
     if (sameBoard && _last.isResetting && !now.isResetting && now.isGameOver) keep();
+    // It keeps its new pieces at once also while a saw is cutting, whose cut is kept when it is done.
+    if (sameBoard && _last.isResetting && !now.isResetting && _settled && board->getbActionPlay()) {
+        _settled->tray = gameOnBoard(*board).tray;
+    }
     // A continue is kept as soon as its video pays: on the emptied board, with a tray to be dealt.
     if (sameBoard && !_last.isContinued && now.isContinued && now.isGameOver) {
         keep();
@@ -501,7 +505,11 @@ void Ledger::countPlays(const Look& before, const Look& now) {
     // A damaged count may stand near the largest int, where adding stops.
     const auto add = [this](int type, int count) { _played.counts[type] = saturatingAdd(_played.counts[type], count); };
     // A claimed reward takes its goal off the event's score; any other change of rewards or of event stops its count.
-    if (now.eventRewards == before.eventRewards + 1 && tables().runningEvent()) {
+    // A count of rewards that is already full stays full, so there the claim shows only as the score going down.
+    const bool isClaimed = before.eventRewards == kMostOfAnything
+                               ? now.eventRewards == kMostOfAnything && now.eventPoints < before.eventPoints
+                               : now.eventRewards == before.eventRewards + 1;
+    if (isClaimed && tables().runningEvent()) {
         const EventInfo& event = *tables().runningEvent();
         const std::array goals = {event.Goal1, event.Goal2, event.Goal3, event.Goal4, event.Goal5};
         const int goal = goals[std::min<std::size_t>(before.eventRewards, goals.size() - 1)];
