@@ -48,14 +48,19 @@ bool PlayTetris::Check_Crash_Flower() {
     markBlocks(cleared);
     if (gameManager().getGamePlayCount_All() >= kGamesForGauge) sendButterflies(std::move(cleared));
 
+    // Whether the clear brings event points is settled now, so that the points shown and the points stored, which
+    // come at different moments, are the same: the event may end, or the first game be counted, in between.
+    const bool isEventOpen = tables().getEventIndex() != EVENT_NONE && gameManager().getGamePlayCount_All() >= 1;
+    const Clear clear{_lineCount, isEventOpen ? rules::kBoardSide * _lineCount : 0};
     // The bloom runs the after-bloom work, which keeps the move, and with it these counts.
-    _clearsToKeep.push_back(_lineCount);
+    _clearsToKeep.push_back(clear);
     Play_Action_Flower_Blooming();
-    _clearsToSound.push_back(_lineCount);
+    _clearsToSound.push_back(clear);
     run(after(0.7f, [this] {
-        const int lines = _clearsToSound.front();
+        const Clear sounded = _clearsToSound.front();
         _clearsToSound.pop_front();
-        Crash_Sound_Play(lines);
+        Crash_Sound_Play(sounded.lines);
+        showClear(sounded);
     }));
     return true;
 }
@@ -114,19 +119,17 @@ void PlayTetris::finishBloom() {
 
 void PlayTetris::Crash_Sound_Play(int lines) {
     gameManager().PlaySound_Effect_Sound(formatted("sound/%d.wav", std::clamp(lines, 1, kLastClearSound)));
-    showClear(lines);
 }
 
-void PlayTetris::showClear(int lines) {
-    if (lines > 0 && tables().getEventIndex() != EVENT_NONE) gameManager().showEventPoints(rules::kBoardSide * lines);
+void PlayTetris::showClear(const Clear& clear) {
+    if (clear.eventPoints > 0) gameManager().showEventPoints(clear.eventPoints);
 }
 
 void PlayTetris::keepClearCounts() {
-    for (const int lines : std::exchange(_clearsToKeep, {})) {
-        const int blocks = rules::kBoardSide * lines;
+    for (const auto& [lines, eventPoints] : std::exchange(_clearsToKeep, {})) {
         if (lines > 1) countForMissions(QUEST_TYPE_MULTI_LINE + std::min(lines, rules::kMostLines) - 2, 1);
-        countForMissions(QUEST_TYPE_CELLS_CLEARED, blocks);
-        if (tables().getEventIndex() != EVENT_NONE) gameManager().keepEventPoints(blocks);
+        countForMissions(QUEST_TYPE_CELLS_CLEARED, rules::kBoardSide * lines);
+        if (eventPoints > 0) gameManager().keepEventPoints(eventPoints);
     }
 }
 

@@ -116,7 +116,7 @@ void PlayTetris::reset_game_For_GoHome() {
 
 void PlayTetris::abandonGame() {
     // A clear that has happened counts, even if its sound would now come too late.
-    for (const int lines : std::exchange(_clearsToSound, {})) showClear(lines);
+    for (const Clear& clear : std::exchange(_clearsToSound, {})) showClear(clear);
     keepClearCounts();
     keepChangeModeSwitches();
     // Whatever else the old game still meant to do would now happen to the next one, or over the garden.

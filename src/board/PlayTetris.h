@@ -176,8 +176,13 @@ private:
     void Play_Flower_blooming(int column, int row, float wait, float scale);
     void finishBloom();
     void Crash_Sound_Play(int lines);
-    /// The event points of a clear of so many lines come into view.
-    void showClear(int lines);
+    /// What a clear brings the missions and the event, decided when it is made.
+    struct Clear {
+        int lines = 0;
+        int eventPoints = 0;
+    };
+    /// The event points of a clear come into view.
+    void showClear(const Clear& clear);
     /// Stores what the clears that wait for it add to the missions and the event.
     void keepClearCounts();
     void Action_End_Callback();
@@ -341,11 +346,11 @@ private:
     /// places a turned piece and empties the gauge or, after a switch that found nothing to turn, any other.
     int _changeModeSwitchesToKeep = 0;
 
-    int _lineCount = 0;              ///< Of the clear in hand; an item's clear has none.
-    std::deque<int> _clearsToSound;  ///< The line counts of the clears whose sound is still to come.
-    /// The line counts of the clears whose counts wait for their move to be kept: at once for a move that leaves the
-    /// game playable, at the grey-out for one that ends it, whose board is not kept before then either.
-    std::vector<int> _clearsToKeep;
+    int _lineCount = 0;                ///< Of the clear in hand; an item's clear has none.
+    std::deque<Clear> _clearsToSound;  ///< The clears whose sound is still to come.
+    /// The clears whose counts wait for their move to be kept: at once for a move that leaves the game playable, at
+    /// the grey-out for one that ends it, whose board is not kept before then either.
+    std::vector<Clear> _clearsToKeep;
     Vec2 _praisePosition;
     /// The part of the score that the missions have counted: all of it from a game over on, also after its continue.
     int _pointsCounted = 0;

@@ -155,8 +155,9 @@ public:
     void Reset_EventCount(bool all);
     /// Adds to the event's points, on show and in the store.
     void Add_EventCount(int count);
-    // The two halves of `Add_EventCount`, in either order. A clear's points show when it sounds, but are stored with
-    // the move that they come from, which may be kept before that or, when the move ends the game, only after it.
+    // The two halves of `Add_EventCount`, in either order, for points already found due. A clear's points show when
+    // it sounds, but are stored with the move that they come from, which may be kept before that or, when the move
+    // ends the game, only after it.
     void keepEventPoints(int count);
     void showEventPoints(int count);
     void Add_EventRewardCount(int count);

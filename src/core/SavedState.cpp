@@ -158,19 +158,18 @@ void GameManager::Reset_EventCount(bool all) {
 }
 
 void GameManager::Add_EventCount(int count) {
+    if (GamePlayCount_All < 1) return;
     keepEventPoints(count);
     showEventPoints(count);
 }
 
 void GameManager::keepEventPoints(int count) {
-    if (GamePlayCount_All < 1) return;
     _eventPointsUnshown = saturatingAdd(_eventPointsUnshown, count);
     if (GameScriptData->getEventIndex() == EVENT_CHRISTMAS)
         store().setInt(kChristmasScoreKey, saturatingAdd(UserEventScore, _eventPointsUnshown));
 }
 
 void GameManager::showEventPoints(int count) {
-    if (GamePlayCount_All < 1) return;
     UserEventScore = saturatingAdd(UserEventScore, count);
     _eventPointsUnshown = saturatingAdd(_eventPointsUnshown, -std::int64_t{count});
 }

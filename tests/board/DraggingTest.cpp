@@ -170,5 +170,19 @@ TEST(Clearing, TheMoveThatEndsAGameCountsOnceWhenAKillTakesItBack) {
     EXPECT_EQ(committed(game), (Committed{"0/100/100/100", 1, 16, 16}));
 }
 
+TEST(Clearing, ItsEventPointsAreSettledWhenItIsMade) {
+    // The first game is counted as the home button leaves it, before its clear has sounded. The clear was made while
+    // no game had been counted, so it brings no points: neither on show nor in the store.
+    auto game =
+        Game::resumed(kCross, {kBigSquare}, {.save = {{"GamePlayCount_All", 0}}, .date = localDate(2025, 12, 20)});
+    game.drag(0, {2, 2});
+    gameManager().countFinishedGame();
+    gameManager().leaveForGarden();
+    game.skipTitle();
+    EXPECT_EQ(game.savedInt("GamePlayCount_All"), 1);
+    EXPECT_EQ(gameManager().getUserEventScore(), 0);
+    EXPECT_EQ(game.savedInt("EventChristmasCount"), 0);
+}
+
 }  // namespace
 }  // namespace rig
