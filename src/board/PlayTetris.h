@@ -262,6 +262,8 @@ private:
     bool takeUpCanInHand();
     /// Keeps the can in hand in the store for a game that is left before its watering is kept.
     void leaveCanInHand(int slot);
+    /// No can is in hand any more: its watering is kept, its game is over, or the game goes on without one.
+    void giveUpCanInHand();
     bool Explore_Boom_to_NineBlock();
     /// Stores that the can in hand has poured, and counts it, once the watering's move is kept.
     void keepWatering();

@@ -44,6 +44,8 @@ void PlayTetris::Save_Current_Map_for_Restart_all_resetting() {
     store().setString(keys::kSavedBoard, "");
     store().setString(keys::kSavedBoardInfo, rules::SavedGame{}.infoText());
     storeContinues(0);
+    // A can in hand goes with the game that it was armed for.
+    giveUpCanInHand();
     // The game's end is kept, and with it the change mode that it had.
     keepChangeModeSwitches();
     // The ended game can no longer be taken up again, so its coins are owed until the result pays them.

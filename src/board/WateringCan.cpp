@@ -41,6 +41,8 @@ void PlayTetris::Make_reward_result_boom() {
 
     std::array slots{0, 1, 2};
     swapAtRandom(slots, 10);
+    // No can is in hand in a game that goes on without one.
+    giveUpCanInHand();
     hideCan();
     for (const int slot : slots) {
         if (!_slots[slot].holdsPiece() || _slots[slot].cells.front().sprite->getOpacity() == 255) continue;
@@ -91,8 +93,6 @@ void PlayTetris::liftCan() {
 }
 
 void PlayTetris::hideCan() {
-    // The game is over, or starts anew, or the can was not in hand.
-    keepCanInHand(0);
     if (_can.offer) _can.offer->setVisible(false);
     if (_can.spray) {
         _can.spray->stopAllActions();
@@ -142,12 +142,16 @@ bool PlayTetris::Explore_Boom_to_NineBlock() {
 
 void PlayTetris::keepWatering() {
     if (!std::exchange(_isPourToKeep, false)) return;
-    keepCanInHand(0);
+    giveUpCanInHand();
     countForMissions(QUEST_TYPE_WATER_CAN, 1);
 }
 
 void PlayTetris::leaveCanInHand(int slot) {
     keepCanInHand(slot + 1);
+}
+
+void PlayTetris::giveUpCanInHand() {
+    keepCanInHand(0);
 }
 
 bool PlayTetris::takeUpCanInHand() {

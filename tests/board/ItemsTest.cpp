@@ -356,6 +356,18 @@ TEST(WateringCan, ACanThatTheGameIsLeftWithBeforeItsWateringIsKeptIsHandedBackUn
     }
 }
 
+TEST(WateringCan, ACanLeftInHandOutlastsAFullGaugeGivenOnTheWayOut) {
+    // The gauge's video may still pay on the board that was left: what it gives does not take the can away.
+    auto game = Game::resumed(kChequered, {kBigSquare, kBigSquare, kBigSquare}, {.save = {{keys::kCanInHand, 2}}});
+    ASSERT_EQ(puzzle().getItemUseMode(), ITEM_USE_WATERCAN);
+    gameManager().leaveForGarden();
+    puzzle().setItemUseMode(ITEM_USE_CHANGE_AD);
+    game.finishVideo();
+    game.restart();
+    game.skipTitle();
+    EXPECT_EQ(puzzle().getItemUseMode(), ITEM_USE_WATERCAN);
+}
+
 TEST(WateringCan, OutlastsABlockResetThatDealsNothingThatFits) {
     auto game = Game::resumed(kChequered, {kSingle, kBigSquare, kSingle}, stocked(1));
     resetUnderAPaidCan(game);
