@@ -148,9 +148,6 @@ void PlayTetris::Action_End_Callback() {
 void PlayTetris::saveOrEndGame() {
     if (Check_Able_Block()) {
         Save_Current_Map_for_Restart();
-        // Switches to change mode are kept with this move once it is out of it: a turned piece placed has spent the
-        // gauge, and a switch that found nothing to turn has left it already.
-        if (!IsChangeMode) keepChangeModeSwitches();
     } else {
         beginGameOver();
     }

@@ -118,7 +118,6 @@ void PlayTetris::abandonGame() {
     // A clear that has happened counts, even if its sound would now come too late.
     for (const Clear& clear : std::exchange(_clearsToSound, {})) showClear(clear);
     keepClearCounts();
-    keepChangeModeSwitches();
     // Whatever else the old game still meant to do would now happen to the next one, or over the garden.
     stopAllActions();
     _selectedSlot = 0;

@@ -216,8 +216,6 @@ private:
 
     // Turning pieces (Rotation.cpp)
     void enterChangeMode();
-    /// Counts the switches to change mode that have waited for the move that spent their gauge to be kept.
-    void keepChangeModeSwitches();
     void leaveChangeMode();
     void setting_effect_changeIcon(bool on);
     bool Remake_Block_for_UseRotationItem(int slot, int type);
@@ -343,10 +341,6 @@ private:
     bool _bIsBeginMove = false;  ///< The selected piece was lifted, which a tap in change mode does not do.
     bool _isLifting = false;
     bool _bIsRotateAction = false;
-    /// Switches to change mode not yet counted for the missions. The gauge is not kept, and neither are turns before a
-    /// move: a kill takes the switches back until the next move made outside change mode is kept, be it the one that
-    /// places a turned piece and empties the gauge or, after a switch that found nothing to turn, any other.
-    int _changeModeSwitchesToKeep = 0;
 
     int _lineCount = 0;                ///< Of the clear in hand; an item's clear has none.
     std::deque<Clear> _clearsToSound;  ///< The clears whose sound is still to come.

@@ -1,7 +1,6 @@
 // Change mode, in which a tap gives a tray piece a quarter turn.
 
 #include <algorithm>
-#include <utility>
 
 #include "board/PlayTetris.h"
 #include "board/Shared.h"
@@ -20,11 +19,7 @@ constexpr float kTurnPause = 0.5f;
 
 void PlayTetris::enterChangeMode() {
     IsChangeMode = true;
-    // Counted with the next move that is kept outside change mode, or with the game's end. A switch that finds nothing
-    // to turn leaves at once and counts all the same, with that next move, which need not touch the gauge. A lesson
-    // keeps no game, and counts at once.
-    ++_changeModeSwitchesToKeep;
-    if (isInLesson()) keepChangeModeSwitches();
+    countForMissions(QUEST_TYPE_ROTATE_ITEM, 1);
     setting_effect_changeIcon(true);
     if (std::ranges::none_of(_slots, [](const TraySlot& slot) { return slot.changeMarker->isVisible(); })) {
         logLine("Tuto Error :: TouchEnd_CheckPuzzle bOk_check = false");
@@ -34,12 +29,6 @@ void PlayTetris::enterChangeMode() {
     add(ParticleSystem::create("particle/eff_click_item.plist"), kGaugePosition, 10000);
     hideCan();
     if (TutoIndex == rules::TUTO_TAP_GAUGE) make_tutorial_part_3_1();
-}
-
-void PlayTetris::keepChangeModeSwitches() {
-    if (const int switches = std::exchange(_changeModeSwitchesToKeep, 0)) {
-        countForMissions(QUEST_TYPE_ROTATE_ITEM, switches);
-    }
 }
 
 void PlayTetris::leaveChangeMode() {

@@ -46,8 +46,6 @@ void PlayTetris::Save_Current_Map_for_Restart_all_resetting() {
     storeContinues(0);
     // A can in hand goes with the game that it was armed for.
     giveUpCanInHand();
-    // The game's end is kept, and with it the change mode that it had.
-    keepChangeModeSwitches();
     // The ended game can no longer be taken up again, so its coins are owed until the result pays them.
     // The gift gauge may not have counted the last points yet: what they earned is owed all the same.
     gameManager().oweGameCoins(tables().getAllRewardCount_at_Score(gameManager().getUserScore()));

@@ -29,6 +29,7 @@ TEST(Rotation, AFullGaugeTurnsPiecesUntilOneIsPlaced) {
     EXPECT_EQ(puzzle().traySlot(1).type, kSmallCorner);
 
     tapBoard(game, kGaugePosition);
+    EXPECT_EQ(missionCount(game, QUEST_TYPE_ROTATE_ITEM), 1);
     EXPECT_TRUE(puzzle().traySlot(1).changeMarker->isVisible());
     EXPECT_FALSE(puzzle().traySlot(2).changeMarker->isVisible());
     const int colour = puzzle().traySlot(1).cells[0].colour;
@@ -47,36 +48,21 @@ TEST(Rotation, AFullGaugeTurnsPiecesUntilOneIsPlaced) {
     EXPECT_EQ(missionCount(game, QUEST_TYPE_ROTATE_ITEM), 1);
 }
 
-TEST(Rotation, TheSwitchIsCountedWithTheMoveThatSpendsTheGauge) {
-    for (const bool isKilled : {true, false}) {
-        SCOPED_TRACE(isKilled ? "killed after a turn" : "played on");
-        auto game = Game::resumed(kCross, {kBigSquare, kSmallCorner, kSmallSquare});
-        fillGaugeWithTheCross(game);
-        // The saved score and tray, and the switches counted.
-        using Committed = std::pair<std::string, int>;
-        const auto committed = [&] {
-            return Committed{game.savedString(kSavedBoardInfo), missionCount(game, QUEST_TYPE_ROTATE_ITEM)};
-        };
-        const Committed before = committed();
-        std::set<Committed> frames;
-        game.afterFrame = [&] { frames.insert(committed()); };
-        tapBoard(game, kGaugePosition);
-        game.tap(game.slotPoint(1));
-        game.wait(0.6f);
-        if (isKilled) {
-            // The game goes on from its last move, which had neither the switch nor the turn.
-            game.afterFrame = nullptr;
-            game.restart();
-            game.skipTitle();
-            EXPECT_EQ(committed(), before);
-            EXPECT_EQ(puzzle().traySlot(1).type, kSmallCorner);
-            continue;
-        }
-        game.drag(1, {0, 0});
-        game.wait(1);
-        game.afterFrame = nullptr;
-        EXPECT_THAT(frames, testing::UnorderedElementsAre(before, Committed{game.savedString(kSavedBoardInfo), 1}));
-    }
+TEST(Rotation, TheSwitchCountsOnceAcrossAKill) {
+    // The switch is stored as it is made. The gauge that it took is not kept: a kill leaves it empty, so the switch
+    // cannot be made again without charging it anew.
+    auto game = Game::resumed(kCross, {kBigSquare, kSmallCorner, kSmallSquare});
+    fillGaugeWithTheCross(game);
+    tapBoard(game, kGaugePosition);
+    game.tap(game.slotPoint(1));
+    EXPECT_EQ(game.savedInt("QuestCount1_Type_4"), 1);
+    game.restart();
+    game.skipTitle();
+    EXPECT_EQ(missionCount(game, QUEST_TYPE_ROTATE_ITEM), 1);
+    EXPECT_EQ(puzzle().getGageChargeCount(), 0);
+    tapBoard(game, kGaugePosition);
+    EXPECT_FALSE(puzzle().getIsChangeMode());
+    EXPECT_EQ(missionCount(game, QUEST_TYPE_ROTATE_ITEM), 1);
 }
 
 TEST(Rotation, TheChargeIsKeptWhenNothingCanTurn) {

@@ -63,8 +63,6 @@ TEST(MissionCounters, SwitchingRotationOnCounts) {
     game.drag(0, {7, 0});
     game.wait(5);
     game.tapImage("UI/btn_change_01.png");
-    // It counts with the move that spends the gauge.
-    game.drag(1, {3, 3});
     EXPECT_EQ(counter(game, QUEST_TYPE_ROTATE_ITEM), 1);
 }
 

@@ -210,7 +210,7 @@ constexpr int kMostSawCuts = 11;
 
 /// Whether a counter is kept with the move that it counts; a continue is kept as it is paid.
 bool isKeptWithMove(int type) {
-    return type != QUEST_TYPE_CONTINUE;
+    return type != QUEST_TYPE_CONTINUE && type != QUEST_TYPE_ROTATE_ITEM;
 }
 
 bool isSameOccupancy(const rules::Grid& a, const rules::Grid& b) {
@@ -463,11 +463,7 @@ void Ledger::noteSettledBoard(const Look& now) {
     // A block reset is kept with what it dealt, even when nothing of it fits and the game ends.
     const auto keep = [&] {
         _settled = gameOnBoard(*board);
-        // Switches to change mode are kept with the move that places a piece in it. Out of change mode, the game has
-        // counted them all, also those that the soak could not see.
-        const int switchesKept = _kept.counts[QUEST_TYPE_ROTATE_ITEM];
         _kept = _played;
-        _kept.counts[QUEST_TYPE_ROTATE_ITEM] = now.isChangeMode ? switchesKept : now.counts[QUEST_TYPE_ROTATE_ITEM];
         _keptContinued = now.isContinued;
         _keptPointsCounted = _pointsCountedInGame;
     };
@@ -558,9 +554,6 @@ void Ledger::countPlays(const Look& before, const Look& now) {
         }
         // Everything else that the given-up game played is final.
         _kept = _played;
-        // Whether switches to change mode that no move has kept count when the game is given up is the game's own.
-        _played.counts[QUEST_TYPE_ROTATE_ITEM] = _kept.counts[QUEST_TYPE_ROTATE_ITEM] =
-            now.counts[QUEST_TYPE_ROTATE_ITEM];
     }
 
     if (!before.isGameOver && !isNewGame && !isSameOccupancy(before.grid, now.grid)) {
@@ -596,11 +589,16 @@ void Ledger::countPlays(const Look& before, const Look& now) {
         add(QUEST_TYPE_WATER_CAN, 1);
         _isPouring = _isPourToKeep = true;
     }
-    // A switch to change mode counts; a video's change mode is a gift, not counted. A switch with nothing to turn is
-    // switched off in the same frame and is not seen, so the game may count more switches than these.
+    // A switch to change mode counts, and is kept, as it is made; a video's change mode is a gift, not counted. A
+    // switch with nothing to turn is switched off in the same frame and is not seen, so the game may count more
+    // switches than these: no fewer, and what it counted is kept.
     if (!before.isChangeMode && now.isChangeMode && before.itemUseMode != ITEM_USE_CHANGE_AD) {
         add(QUEST_TYPE_ROTATE_ITEM, 1);
     }
+    if (now.counts[QUEST_TYPE_ROTATE_ITEM] > _played.counts[QUEST_TYPE_ROTATE_ITEM]) {
+        _played.counts[QUEST_TYPE_ROTATE_ITEM] = now.counts[QUEST_TYPE_ROTATE_ITEM];
+    }
+    _kept.counts[QUEST_TYPE_ROTATE_ITEM] = _played.counts[QUEST_TYPE_ROTATE_ITEM];
 
     // A game's points count as its end is kept, with its record cleared: after a continue, those scored since.
     const bool isEndKept = now.isGameOver && _game.savedString(keys::kSavedBoard).empty();
@@ -621,7 +619,6 @@ void Ledger::countPlays(const Look& before, const Look& now) {
     // A lesson keeps no move, so its clears are kept as they happen too.
     if (now.lesson < TUTO_LESSONS_END || (now.isGameOver && _game.savedString(keys::kSavedBoard).empty())) {
         _kept = _played;
-        _kept.counts[QUEST_TYPE_ROTATE_ITEM] = now.counts[QUEST_TYPE_ROTATE_ITEM];
     }
 
     if (before.panel != PANEL_RESULT && now.panel == PANEL_RESULT) {
@@ -636,10 +633,7 @@ void Ledger::checkPlays(const Look& now, const Played& played, const std::string
     for (const auto& [type, what] : kCountedTypes) {
         // A damaged count may stand where adding to it goes wrong.
         if (std::max(now.counts[type], played.counts[type]) >= kFarBeyondPlay) continue;
-        // What was kept of the switches is what the game had counted of them.
-        const bool mayBeMore =
-            type == QUEST_TYPE_ROTATE_ITEM && now.counts[type] > played.counts[type] && &played != &_kept;
-        require(now.counts[type] == played.counts[type] || mayBeMore,
+        require(now.counts[type] == played.counts[type],
                 formatted("%s the game counts %d %s, but %d were played%s", when.c_str(), now.counts[type], what,
                           played.counts[type], isKeptWithMove(type) && &played == &_kept ? " and kept" : ""));
     }
