@@ -115,9 +115,16 @@ void PlayTetris::reset_game_For_GoHome() {
 }
 
 void PlayTetris::abandonGame() {
-    // A clear that has happened counts, even if its sound would now come too late.
-    for (const Clear& clear : std::exchange(_clearsToSound, {})) showClear(clear);
-    keepClearCounts();
+    // A move that ended the game is kept only at the grey-out: a game given up before then is taken up again as it
+    // stood before that move, whose counts go back with it. Any other clear counts, even if its sound would now come
+    // too late.
+    if (IsGameOver) {
+        _clearsToKeep.clear();
+    } else {
+        keepClearCounts();
+    }
+    _clearsToSound.clear();
+    gameManager().showStoredEventPoints();
     // Whatever else the old game still meant to do would now happen to the next one, or over the garden.
     stopAllActions();
     _selectedSlot = 0;

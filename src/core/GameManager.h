@@ -160,6 +160,9 @@ public:
     // ends the game, only after it.
     void keepEventPoints(int count);
     void showEventPoints(int count);
+    /// Shows the event's points as they are stored, when a game is given up with points of its clears still to show,
+    /// or shown for a move that is undone.
+    void showStoredEventPoints();
     void Add_EventRewardCount(int count);
     void setting_EventClearIndex(int event);
     void Save_Items_Count();

@@ -174,6 +174,10 @@ void GameManager::showEventPoints(int count) {
     _eventPointsUnshown = saturatingAdd(_eventPointsUnshown, -std::int64_t{count});
 }
 
+void GameManager::showStoredEventPoints() {
+    showEventPoints(_eventPointsUnshown);
+}
+
 void GameManager::Add_EventRewardCount(int count) {
     UserEventGetRewardCount = count;
     store().setInt(kEventRewardsKey, count);

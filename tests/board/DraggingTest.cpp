@@ -158,16 +158,29 @@ TEST(Clearing, ItsCountsAreStoredWithItsMoveAndShownWithItsSound) {
     }
 }
 
-TEST(Clearing, TheMoveThatEndsAGameCountsOnceWhenAKillTakesItBack) {
-    auto game = atChristmas(kLastRows, {kUprightTwo, kBigSquare});
-    game.drag(0, {7, 0});
-    game.wait(1);
-    game.restart();
-    game.skipTitle();
-    ASSERT_EQ(game.board(), kLastRows);
-    game.drag(0, {7, 0});
-    game.wait(3);
-    EXPECT_EQ(committed(game), (Committed{"0/100/100/100", 1, 16, 16}));
+TEST(Clearing, TheMoveThatEndsAGameCountsOnceWhenItIsTakenBack) {
+    // Before the grey-out keeps the game's end, a kill or the way home (the options panel offers it) leaves the game
+    // as it stood before its last move, which may then be made again.
+    for (const bool isKilled : {true, false}) {
+        SCOPED_TRACE(isKilled ? "a kill" : "the way home");
+        auto game = atChristmas(kLastRows, {kUprightTwo, kBigSquare});
+        game.drag(0, {7, 0});
+        game.wait(1);
+        if (isKilled) {
+            game.restart();
+        } else {
+            gameManager().leaveForGarden();
+            game.skipTitle();
+            gameManager().Make_Game_Mode(GAME_MODE_PUZZLE);
+        }
+        game.skipTitle();
+        ASSERT_EQ(game.board(), kLastRows);
+        EXPECT_EQ(gameManager().getUserEventScore(), 0);
+        game.drag(0, {7, 0});
+        game.wait(3);
+        EXPECT_EQ(committed(game), (Committed{"0/100/100/100", 1, 16, 16}));
+        EXPECT_EQ(gameManager().getUserEventScore(), 16);
+    }
 }
 
 TEST(Clearing, ItsEventPointsAreSettledWhenItIsMade) {

@@ -552,7 +552,16 @@ void Ledger::countPlays(const Look& before, const Look& now) {
         } else if (before.itemUseMode == ITEM_USE_WATERCAN) {
             _canLeftInHand = store().getBool(keys::kFreeCanSpent);
         }
-        // Everything else that the given-up game played is final.
+        // A game given up before the grey-out kept its end is taken up again as it stood before its last move, whose
+        // clears go back with it. Everything else that the given-up game played is final.
+        if (before.isGameOver && !_isEndCounted) {
+            for (int lines = 2; lines <= rules::kMostLines; ++lines) {
+                const int type = QUEST_TYPE_MULTI_LINE + lines - 2;
+                _played.counts[type] = _kept.counts[type];
+            }
+            _played.counts[QUEST_TYPE_CELLS_CLEARED] = _kept.counts[QUEST_TYPE_CELLS_CLEARED];
+            _played.eventPoints = _kept.eventPoints;
+        }
         _kept = _played;
     }
 
