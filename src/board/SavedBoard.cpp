@@ -34,8 +34,10 @@ void PlayTetris::saveGame(const rules::SlotTypes& tray) {
     store().setString(keys::kSavedBoardInfo, game.infoText());
     // Taken up again, the game neither offers a continue that it has had nor loses the bonus that this earned it.
     storeContinues(gameManager().getRetryCount());
-    // A game that goes on after a continue earns its coins anew from its score when it is taken up again.
+    // A game that goes on after a continue earns its coins anew from its score when it is taken up again, and is
+    // counted when it ends once more.
     gameManager().oweGameCoins(0);
+    gameManager().keepEndedGame(GameManager::EndedGame::Counted);
     // Its game over counted its points up to then: only those scored after are still to count at its end.
     storePointsCounted(_pointsCounted);
 }
@@ -50,6 +52,8 @@ void PlayTetris::Save_Current_Map_for_Restart_all_resetting() {
     // The gift gauge may not have counted the last points yet: what they earned is owed all the same.
     gameManager().oweGameCoins(tables().getAllRewardCount_at_Score(gameManager().getUserScore()));
     storePointsCounted(0);
+    // Nor is it counted yet among the games played and the finished ones: the result does that.
+    gameManager().keepEndedGame(GameManager::EndedGame::ToCountAsPlayed);
 }
 
 void PlayTetris::Load_Current_Map_for_Restart() {

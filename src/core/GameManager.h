@@ -122,6 +122,11 @@ public:
     void endFirstFreeGame();
     /// Adds one to `GamePlayCount_All` and stores it.
     void countFinishedGame();
+    /// A game whose end is kept counts among the games played as its result opens, and among the finished games as
+    /// the result is left. What is still to count is stored with each step, so that a kill before the last one
+    /// leaves it to the next start.
+    enum class EndedGame { Counted = 0, ToCountAsPlayed = 1, ToCountAsFinished = 2 };
+    void keepEndedGame(EndedGame stillToCount);
     /// The way home from every button: ends the first free game, clears the board and the new-best ribbon,
     /// switches to the garden and, for a new gardener, starts the pan over it.
     void leaveForGarden();
@@ -146,6 +151,8 @@ public:
     /// What the game that has just ended will pay; 0 once it is saved again, after a continue.
     void oweGameCoins(int coins);
     void payGameCoins(int coins);
+    /// Counts what the game that ended in the last run had still to count.
+    void countEndedGame();
     void oweGiftCoins(int coins);
     void payGiftCoins(int coins);
     int owedGameCoins() const;

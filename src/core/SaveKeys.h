@@ -31,6 +31,10 @@ constexpr const char* kSavedBoardContinues = "UserCurrentMapLocalSaveRetryCount"
 constexpr const char* kSavedBoardPointsCounted = "UserCurrentMapLocalSavePointsCounted";
 /// Coins on their way when the game was stopped, which the next start pays.
 constexpr const char* kUnpaidGameCoins = "UnpaidGameCoins";
+/// How much of a game whose end is kept is still to count, which the next start counts: see `EndedGame`.
+constexpr const char* kEndedGameToCount = "EndedGameToCount";
+/// The missions' counter of games played, which that start may add to before the missions are loaded.
+constexpr const char* kGamesPlayedCounter = "QuestCount1_Type_3";
 constexpr const char* kUnpaidGiftCoins = "UnpaidGiftCoins";
 
 }  // namespace petaloom::keys

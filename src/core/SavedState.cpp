@@ -65,9 +65,10 @@ void GameManager::getUserSaveData() {
 
     const bool isOldSave = IsFirstOpened && UserBestScore > 0 && GamePlayCount_All == 0;
     if ((!IsFirstOpened || isOldSave) && UserCoins < kStartingCoins) saveUserCoin(kStartingCoins);
-    // The last run ended while coins were on their way.
+    // The last run ended while coins were on their way, or a game's end was still to count.
     payGameCoins(owedGameCoins());
     payGiftCoins(owedGiftCoins());
+    countEndedGame();
     if (isOldSave) {
         GamePlayCount_All = kGamesOfOldUser;
         OldUserIndex = kOldUserMark;
@@ -149,6 +150,28 @@ void GameManager::AddScore(int points) {
 void GameManager::countFinishedGame() {
     GamePlayCount_All = saturatingAdd(GamePlayCount_All, 1);
     store().setInt(keys::kGamePlayCountAll, GamePlayCount_All);
+    keepEndedGame(EndedGame::Counted);
+}
+
+void GameManager::keepEndedGame(EndedGame stillToCount) {
+    // A save that never ended a game is left without the key.
+    const int value = static_cast<int>(stillToCount);
+    if (value != store().getInt(keys::kEndedGameToCount)) store().setInt(keys::kEndedGameToCount, value);
+}
+
+void GameManager::countEndedGame() {
+    const int stillToCount = store().getInt(keys::kEndedGameToCount);
+    if (stillToCount == static_cast<int>(EndedGame::ToCountAsPlayed)) {
+        // The missions are not loaded yet, and read their counter from the store.
+        const int played = std::max(0, store().getInt(keys::kGamesPlayedCounter));
+        store().setInt(keys::kGamesPlayedCounter, saturatingAdd(played, 1));
+    }
+    if (stillToCount == static_cast<int>(EndedGame::ToCountAsPlayed) ||
+        stillToCount == static_cast<int>(EndedGame::ToCountAsFinished)) {
+        countFinishedGame();
+    } else {
+        keepEndedGame(EndedGame::Counted);
+    }
 }
 
 void GameManager::Reset_EventCount(bool all) {

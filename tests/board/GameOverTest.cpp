@@ -182,6 +182,40 @@ TEST(GameOver, ItsPointsAreCountedWithItsEnd) {
     }
 }
 
+TEST(GameOver, ItIsCountedAsPlayedAndFinishedOnceWhereverAKillComes) {
+    // The veteran has finished 10 games. A continued game goes on, and is counted when it ends again.
+    enum class Killed { DuringTheOffer, AsTheBoardBloomsAway, OnTheResult, AfterTheResult, AfterAContinue };
+    for (const Killed killed : {Killed::DuringTheOffer, Killed::AsTheBoardBloomsAway, Killed::OnTheResult,
+                                Killed::AfterTheResult, Killed::AfterAContinue}) {
+        SCOPED_TRACE(static_cast<int>(killed));
+        auto game = nearlyLost();
+        lose(game);
+        ASSERT_TRUE(waitForOffer(game));
+        if (killed == Killed::AfterAContinue) {
+            game.tapImage(kContinueButton);
+            game.finishVideo();
+        } else if (killed != Killed::DuringTheOffer) {
+            gameManager().EndGame_Action();
+            game.wait(1);
+        }
+        if (killed == Killed::OnTheResult || killed == Killed::AfterTheResult) {
+            ASSERT_EQ(waitForPanel(game), PANEL_RESULT);
+            EXPECT_EQ(missionCount(game, QUEST_TYPE_GAMES_PLAYED), 1);
+        }
+        if (killed == Killed::AfterTheResult) {
+            game.wait(8);
+            game.tapImage("UI/btn_play_big.png");
+            game.skipTitle();
+            EXPECT_EQ(game.savedInt("GamePlayCount_All"), 11);
+        }
+        game.restart();
+        game.skipTitle();
+        const bool goesOn = killed == Killed::AfterAContinue;
+        EXPECT_EQ(game.savedInt("GamePlayCount_All"), goesOn ? 10 : 11);
+        EXPECT_EQ(missionCount(game, QUEST_TYPE_GAMES_PLAYED), goesOn ? 0 : 1);
+    }
+}
+
 TEST(GameOver, AContinuedGameIsKeptBeforeItsNextMove) {
     auto game = nearlyLost();
     lose(game);

@@ -64,6 +64,7 @@ void UIPopup::setShow_GameEnd(bool show) {
     store().setBool(keys::kAppFirstOpen, true);
     store().setBool(keys::kTutorialAllPlay, true);
     countForMissions(QUEST_TYPE_GAMES_PLAYED, 1);
+    game.keepEndedGame(GameManager::EndedGame::ToCountAsFinished);
     schedule(kTick, 0, [this](float) { tick(); });
 }
 
