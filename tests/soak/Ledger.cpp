@@ -526,7 +526,12 @@ void Ledger::countPlays(const Look& before, const Look& now) {
                 formatted("the game of %d points, taken up again after the garden, %s its continue", now.score,
                           _keptContinued ? "has forgotten" : "has gained"));
         _continuesInGame = now.isContinued ? 1 : 0;
-        _pointsCountedInGame = isTakenUp ? _keptPointsCounted : 0;
+        // A game with points that is not the one last kept comes from a damaged record: what it counted is its own.
+        if (isTakenUp || now.score == 0) {
+            _pointsCountedInGame = isTakenUp ? _keptPointsCounted : 0;
+        } else {
+            _pointsCountedInGame.reset();
+        }
         checkCanTakenUp(now, isTakenUp, "after the garden");
         return;
     }
@@ -802,7 +807,8 @@ void Ledger::restart(const std::set<std::string>& damagedKeys) {
     _isEndCounted = false;
     if (isGameGoingOn) {
         _pointsCountedInGame = _keptPointsCounted;
-    } else if (damagedKeys.empty() && saved.getString(keys::kSavedBoard).empty()) {
+    } else if (damagedKeys.empty() && keptGame.score == 0) {
+        // A record with points but no blocks, which only damage leaves, is taken up all the same.
         _pointsCountedInGame = 0;
     } else {
         _pointsCountedInGame.reset();
