@@ -62,13 +62,14 @@ void GameManager::getUserSaveData() {
     UserBestScore = storedCount(kBestScoreKey);
     UserBestScoreCurrent = UserBestScore;
     UserCoins = storedCount(kCoinsKey);
+    // A game's end still to count shows that the save is this game's own, not one from the old game.
+    countEndedGame();
 
     const bool isOldSave = IsFirstOpened && UserBestScore > 0 && GamePlayCount_All == 0;
     if ((!IsFirstOpened || isOldSave) && UserCoins < kStartingCoins) saveUserCoin(kStartingCoins);
-    // The last run ended while coins were on their way, or a game's end was still to count.
+    // The last run ended while coins were on their way.
     payGameCoins(owedGameCoins());
     payGiftCoins(owedGiftCoins());
-    countEndedGame();
     if (isOldSave) {
         GamePlayCount_All = kGamesOfOldUser;
         OldUserIndex = kOldUserMark;
@@ -160,7 +161,8 @@ void GameManager::keepEndedGame(EndedGame stillToCount) {
 }
 
 void GameManager::countEndedGame() {
-    const int stillToCount = store().getInt(keys::kEndedGameToCount);
+    // Only a game whose end was kept has anything still to count, and its record is cleared.
+    const int stillToCount = store().getString(keys::kSavedBoard).empty() ? store().getInt(keys::kEndedGameToCount) : 0;
     if (stillToCount == static_cast<int>(EndedGame::ToCountAsPlayed)) {
         // The missions are not loaded yet, and read their counter from the store.
         const int played = std::max(0, store().getInt(keys::kGamesPlayedCounter));

@@ -89,6 +89,35 @@ TEST(Save, DamagedNumbersLoadAsZeroAndSumsStopAtTheLargestInt) {
     EXPECT_EQ(manager.getUserCoins(), INT_MAX);
 }
 
+TEST(Save, AGameEndStillToCountIsCountedOnceAtTheStart) {
+    // The veteran has finished 10 games. Only a game whose record was cleared can have an end still to count.
+    const struct {
+        StoredValues save;
+        int finished;
+        int played;
+    } cases[] = {
+        {{{"EndedGameToCount", 1}}, 11, 1},
+        {{{"EndedGameToCount", 2}}, 11, 0},
+        {{{"EndedGameToCount", 1}, {"QuestCount1_Type_3", -5}}, 11, 1},
+        {{{"EndedGameToCount", 1}, {"QuestCount1_Type_3", INT_MAX}}, 11, INT_MAX},
+        {{{"EndedGameToCount", -1}}, 10, 0},
+        {{{"EndedGameToCount", 3}}, 10, 0},
+        {{{"EndedGameToCount", INT_MAX}}, 10, 0},
+        {{{"EndedGameToCount", 1}, {"UserCurrentMapLocalSave", savedGame({"#"}, {kSingle}, 10).begin()->second}},
+         10,
+         0},
+    };
+    for (const auto& [save, finished, played] : cases) {
+        SCOPED_TRACE(testing::PrintToString(save));
+        Game game({.save = veteran(save)});
+        EXPECT_EQ(game.savedInt("GamePlayCount_All"), finished);
+        EXPECT_EQ(std::max(0, game.savedInt("QuestCount1_Type_3")), played);
+        EXPECT_EQ(game.savedInt("EndedGameToCount"), 0);
+        game.restart();
+        EXPECT_EQ(game.savedInt("GamePlayCount_All"), finished) << "counted once";
+    }
+}
+
 TEST(Save, DamagedDigitsReadAsZeroAndSkinsWithoutArtAreNeverDealt) {
     Game game({.save = veteran({{"UserSaveMapData", "22x2"},
                                 {"UserSaveBlockData1",

@@ -141,7 +141,10 @@ Wallet walletOnStart(const StoredValues& values) {
     Wallet wallet{countIn(saved, "UserCoins1"),
                   {countIn(saved, "UserItemType1"), countIn(saved, "UserItemType2"), countIn(saved, "UserItemType3")}};
     const bool isNew = !saved.getBool(keys::kAppFirstOpen);
-    const bool isOld = !isNew && saved.getInt("UserBestScore") > 0 && countIn(saved, keys::kGamePlayCountAll) == 0;
+    // A game whose end is still to count is counted among the finished ones first.
+    const int endedToCount = saved.getString(keys::kSavedBoard).empty() ? saved.getInt(keys::kEndedGameToCount) : 0;
+    const bool hasFinishedGames = countIn(saved, keys::kGamePlayCountAll) > 0 || endedToCount == 1 || endedToCount == 2;
+    const bool isOld = !isNew && saved.getInt("UserBestScore") > 0 && !hasFinishedGames;
     if ((isNew || isOld) && wallet.coins < kStartingCoins) wallet.coins = kStartingCoins;
     return wallet;
 }
