@@ -49,7 +49,7 @@ bool PlayTetris::Check_Crash_Flower() {
     if (gameManager().getGamePlayCount_All() >= kGamesForGauge) sendButterflies(std::move(cleared));
 
     // Whether the clear brings event points is settled now, so that the points shown and the points stored, which
-    // come at different moments, are the same: the event may end, or the first game be counted, in between.
+    // come at different moments, are the same: the event may end in between.
     const bool isEventOpen = tables().getEventIndex() != EVENT_NONE && gameManager().getGamePlayCount_All() >= 1;
     const Clear clear{_lineCount, isEventOpen ? rules::kBoardSide * _lineCount : 0};
     // The bloom runs the after-bloom work, which keeps the move, and with it these counts.

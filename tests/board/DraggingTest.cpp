@@ -159,8 +159,8 @@ TEST(Clearing, ItsCountsAreStoredWithItsMoveAndShownWithItsSound) {
 }
 
 TEST(Clearing, TheMoveThatEndsAGameCountsOnceWhenItIsTakenBack) {
-    // Before the grey-out keeps the game's end, a kill or the way home (the options panel offers it) leaves the game
-    // as it stood before its last move, which may then be made again.
+    // Before the grey-out keeps the game's end, a kill, or the way home were it taken then, leaves the game as it
+    // stood before its last move, which may then be made again.
     for (const bool isKilled : {true, false}) {
         SCOPED_TRACE(isKilled ? "a kill" : "the way home");
         auto game = atChristmas(kLastRows, {kUprightTwo, kBigSquare});
@@ -184,17 +184,14 @@ TEST(Clearing, TheMoveThatEndsAGameCountsOnceWhenItIsTakenBack) {
 }
 
 TEST(Clearing, ItsEventPointsAreSettledWhenItIsMade) {
-    // The first game is counted as the home button leaves it, before its clear has sounded. The clear was made while
-    // no game had been counted, so it brings no points: neither on show nor in the store.
-    auto game =
-        Game::resumed(kCross, {kBigSquare}, {.save = {{"GamePlayCount_All", 0}}, .date = localDate(2025, 12, 20)});
+    // The event runs out between the clear, which its move keeps at once, and its sound: the points that show are
+    // still those that were stored.
+    auto game = atChristmas(kCross, {kBigSquare});
     game.drag(0, {2, 2});
-    gameManager().countFinishedGame();
-    gameManager().leaveForGarden();
-    game.skipTitle();
-    EXPECT_EQ(game.savedInt("GamePlayCount_All"), 1);
-    EXPECT_EQ(gameManager().getUserEventScore(), 0);
-    EXPECT_EQ(game.savedInt("EventChristmasCount"), 0);
+    tables().setEventIndex(EVENT_NONE);
+    game.wait(1);
+    EXPECT_EQ(game.savedInt("EventChristmasCount"), 48);
+    EXPECT_EQ(gameManager().getUserEventScore(), 48);
 }
 
 }  // namespace

@@ -356,13 +356,25 @@ TEST(WateringCan, ACanThatTheGameIsLeftWithBeforeItsWateringIsKeptIsHandedBackUn
     }
 }
 
-TEST(WateringCan, ACanLeftInHandOutlastsAFullGaugeGivenOnTheWayOut) {
-    // The gauge's video may still pay on the board that was left: what it gives does not take the can away.
-    auto game = Game::resumed(kChequered, {kBigSquare, kBigSquare, kBigSquare}, {.save = {{keys::kCanInHand, 2}}});
+TEST(WateringCan, ACanLeftInHandOutlastsAFullGaugeBoughtOnTheWayBack) {
+    // Home, and at once back to the board: until the curtain has closed, the board that was left still takes a tap on
+    // its gauge's video, and the full gauge that it pays for must not take the can from the game left in hand.
+    BoardPicture board = kChequered;
+    for (std::string& row : board) row[6] = '#';
+    board.front() = "######.#";
+    auto game = Game::resumed(board, {kSingle, kBigSquare, kSingle}, stocked(0));
+    offerCan(game);
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("UI/icon_movie_02.png"); }));
+    tapBoard(game, kCanOffer);
+    game.finishVideo();
     ASSERT_EQ(puzzle().getItemUseMode(), ITEM_USE_WATERCAN);
     gameManager().leaveForGarden();
-    puzzle().setItemUseMode(ITEM_USE_CHANGE_AD);
+    gameManager().Make_Game_Mode(GAME_MODE_PUZZLE);
+    tapBoard(game, kGaugePosition);
     game.finishVideo();
+    game.skipTitle();
+    game.wait(2);
+    EXPECT_EQ(puzzle().getItemUseMode(), ITEM_USE_WATERCAN);
     game.restart();
     game.skipTitle();
     EXPECT_EQ(puzzle().getItemUseMode(), ITEM_USE_WATERCAN);
