@@ -92,7 +92,9 @@ class HostileFiles(ProgramTest):
                 # The first game is a lesson, whose first drop the journal shows.
                 dropped, finger = lambda: "Tuto_1_2" in self.journal(), finger_for(5, 4)
             else:
-                board = lambda: self.saved_safely().get("UserCurrentMapLocalSave", "")
+                # The save is read only once the window shows: by then the game has opened it, which a reader
+                # polling all along could keep waiting past its patience on a busy machine.
+                board = lambda: self.saved_safely().get("UserCurrentMapLocalSave", "") if self.window_shows() else ""
                 dropped, finger = lambda: re.search("[1-9]", board()), finger_for(3, 4)
             self.wait_until("a drop", dropped, lambda: self.drag(game, *finger))
             game.send_signal(signal.SIGTERM)
@@ -114,6 +116,9 @@ class HostileFiles(ProgramTest):
             except FileNotFoundError:
                 pass
         return self.saved()
+
+    def window_shows(self):
+        return bool(self.run_to_end("xdotool", "search", "--name", "QuadrivoPetaloom").stdout.split())
 
     def drag(self, game, x, y):
         """Drags the middle piece there, in a window of the size that the points are for."""
