@@ -77,6 +77,9 @@ void PlayTetris::Endding_Action() {
 }
 
 void PlayTetris::Endding_Show_UI_GameOver() {
+    // A game that a start takes up where nothing fits ends under the title, which no popup opens over; with its
+    // continue spent, there is no offer to wait on it, so the result waits for the title to go.
+    if (uiManager().IsShow_TitleUI()) return run(after(0.1f, [this] { Endding_Show_UI_GameOver(); }));
     const GameManager& game = gameManager();
     const std::tm today = localTime(wallClock().epochSeconds());
     const bool asksForReview = game.getGamePlayCount() >= 2 && !game.getIsShowReview() &&

@@ -90,6 +90,10 @@ bool UIManager::IsShow_PupUpUI() const {
     return isUp(UIPopup);
 }
 
+bool UIManager::IsShow_TitleUI() const {
+    return isUp(UITitle);
+}
+
 int UIManager::getPopupUI_Type_Index() const {
     if (!IsShow_PupUpUI()) return PANEL_NONE;
     logLine("getPopupUI_Type_Index  =  %d ", UIPopup->getUI_Type());

@@ -98,6 +98,7 @@ public:
     /// Refused under the title and, for most panels, while a game ends. `skin` is for the new-block panel.
     void UIShow_UIPupup(bool show, int type, int skin = 0);
     bool IsShow_PupUpUI() const;
+    bool IsShow_TitleUI() const;
     int getPopupUI_Type_Index() const;
     void Resetting_googleUI();
     void DelayCall_UI_Tutorial_Popup();

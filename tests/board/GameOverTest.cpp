@@ -75,6 +75,13 @@ TEST(SavedBoard, OneWhereNothingFitsEnds) {
     EXPECT_EQ(waitForPanel(game), PANEL_RESULT);
 }
 
+TEST(SavedBoard, OneWhereNothingFitsEndsInItsResultAlsoWithItsContinueSpent) {
+    // No offer comes, and the end runs its course under the title of the start.
+    auto game = Game::resumed(kChequered, {kBigSquare}, {.save = {{"UserCurrentMapLocalSaveRetryCount", 1}}});
+    EXPECT_FALSE(waitForOffer(game));
+    EXPECT_EQ(waitForPanel(game), PANEL_RESULT);
+}
+
 TEST(GameOver, TheBoardWithersAndBloomsAwayIntoTheResult) {
     auto game = nearlyLost();
     lose(game);
