@@ -17,12 +17,25 @@ constexpr Color kWithered{187, 125, 123};
 constexpr const char* kReviewDayKey = "ReviewDay";
 constexpr float kEveryFrame = 0;
 
+/// The title is up, or is still to come at the start: a board is built before the windows are.
+bool isUnderTheTitle() {
+    const UIManager* windows = UIManager::_sm_SharedUIManager;
+    return !windows || windows->IsShow_TitleUI();
+}
+
 }  // namespace
 
 void PlayTetris::beginGameOver() {
     if (std::exchange(IsGameOver, true)) return;
     stopBalloon();
     putSawsBack();
+    witherOnceSeen();
+}
+
+void PlayTetris::witherOnceSeen() {
+    // A game that a start takes up where nothing fits ends under the title, over which neither its offer nor its
+    // result would show: its end waits for the title to go.
+    if (isUnderTheTitle()) return run(after(0.1f, [this] { witherOnceSeen(); }));
     run(after(2, [this] { Endding_Action_ColorChange(); }));
 }
 
@@ -77,9 +90,6 @@ void PlayTetris::Endding_Action() {
 }
 
 void PlayTetris::Endding_Show_UI_GameOver() {
-    // A game that a start takes up where nothing fits ends under the title, which no popup opens over; with its
-    // continue spent, there is no offer to wait on it, so the result waits for the title to go.
-    if (uiManager().IsShow_TitleUI()) return run(after(0.1f, [this] { Endding_Show_UI_GameOver(); }));
     const GameManager& game = gameManager();
     const std::tm today = localTime(wallClock().epochSeconds());
     const bool asksForReview = game.getGamePlayCount() >= 2 && !game.getIsShowReview() &&

@@ -278,6 +278,7 @@ private:
 
     // The end of a game and the start of the next (GameOver.cpp)
     void beginGameOver();
+    void witherOnceSeen();
     void Endding_Action_ColorChange();
     void Endding_Show_UI();
     /// Returns the delay that the last block was given.
