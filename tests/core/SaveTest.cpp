@@ -37,6 +37,14 @@ TEST(Save, AnOldSaveIsMigratedOnce) {
     EXPECT_THAT(game.analytics("Tutorial_Check"), ElementsAre("Tuto_5_2"));
 }
 
+TEST(Save, AFirstGameKilledOnItsWayOutIsNoOldSave) {
+    // Its end still to count shows that this game made the save, with its best and no game counted yet.
+    Game game({.save = {{"AppFirstOpen", 1}, {"UserBestScore", 150}, {"UserCoins1", 5}, {"EndedGameToCount", 2}}});
+    EXPECT_EQ(game.savedInt("GamePlayCount_All"), 1);
+    EXPECT_EQ(game.savedInt("OldUser"), 0);
+    EXPECT_EQ(game.savedInt("UserCoins1"), 5);
+}
+
 TEST(Save, StateSurvivesARestart) {
     auto game = Game::playing({.save = {{"UserCoins1", 7}, {"UserBestScore", 50}, {"UserItemType2", 0}}});
     GameManager& before = gameManager();
