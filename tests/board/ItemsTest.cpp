@@ -11,6 +11,21 @@ void offerCan(Game& game) {
     ASSERT_TRUE(game.shows(kCan));
 }
 
+/// A chequered board with its seventh column full and one gap in its top row: the single clears that row, and the big
+/// square then fits nowhere.
+const BoardPicture kSeventhColumnFull = [] {
+    BoardPicture board = kChequered;
+    for (std::string& row : board) row[6] = '#';
+    board.front() = "######.#";
+    return board;
+}();
+
+/// With the single and the big square of that board: the can comes for a video, and the gauge offers its own.
+void offerCanBesideTheGaugeVideo(Game& game) {
+    offerCan(game);
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("UI/icon_movie_02.png"); }));
+}
+
 /// Ends a block reset while the can, paid for with a video, is still in hand.
 void resetUnderAPaidCan(Game& game) {
     offerCan(game);
@@ -212,12 +227,8 @@ TEST(WateringCan, IsFreeAtFirstAndClearsThreeByThree) {
 }
 
 TEST(WateringCan, NeedsItsVideoAndThenStaysArmedUntilItIsUsed) {
-    BoardPicture board = kChequered;
-    for (std::string& row : board) row[6] = '#';
-    board.front() = "######.#";
-    auto game = Game::resumed(board, {kSingle, kBigSquare, kSingle}, stocked(0));
-    offerCan(game);
-    ASSERT_TRUE(game.waitUntil([&] { return game.shows("UI/icon_movie_02.png"); }));
+    auto game = Game::resumed(kSeventhColumnFull, {kSingle, kBigSquare, kSingle}, stocked(0));
+    offerCanBesideTheGaugeVideo(game);
     tapBoard(game, kCanOffer);
     useItem(game, kCanOffer, {3, 3});
     EXPECT_EQ(puzzle().getItemUseMode(), ITEM_USE_NONE);
@@ -359,12 +370,8 @@ TEST(WateringCan, ACanThatTheGameIsLeftWithBeforeItsWateringIsKeptIsHandedBackUn
 TEST(WateringCan, ACanLeftInHandOutlastsAFullGaugeBoughtOnTheWayBack) {
     // Home, and at once back to the board: until the curtain has closed, the board that was left still takes a tap on
     // its gauge's video, and the full gauge that it pays for must not take the can from the game left in hand.
-    BoardPicture board = kChequered;
-    for (std::string& row : board) row[6] = '#';
-    board.front() = "######.#";
-    auto game = Game::resumed(board, {kSingle, kBigSquare, kSingle}, stocked(0));
-    offerCan(game);
-    ASSERT_TRUE(game.waitUntil([&] { return game.shows("UI/icon_movie_02.png"); }));
+    auto game = Game::resumed(kSeventhColumnFull, {kSingle, kBigSquare, kSingle}, stocked(0));
+    offerCanBesideTheGaugeVideo(game);
     tapBoard(game, kCanOffer);
     game.finishVideo();
     ASSERT_EQ(puzzle().getItemUseMode(), ITEM_USE_WATERCAN);

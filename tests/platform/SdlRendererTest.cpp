@@ -720,31 +720,26 @@ TEST_F(Drawing, APictureWantedAheadOnlyTakesTheRoomOfPicturesNotDrawnForAWhile) 
     // Pictures asked for ahead may fill only part of the budget: here two of the four pictures that it holds.
     platform::SdlTextures textures(window.renderer().sdl(), 4 * sizeof(Color), decoder);
     DrawnOlderAhead pictures(textures);
-    const Ref<Texture>& drawn = pictures.drawn;
-    const Ref<Texture>& older = pictures.older;
-    const Ref<Texture>& ahead = pictures.ahead;
-    std::atomic<int>& aheadReads = pictures.aheadReads;
-    const auto draw = [&](const std::vector<Texture*>& shown) { pictures.draw(shown); };
     const auto askAheadFor = [&](int frames, std::vector<Texture*> shown) {
         for (int frame = 0; frame < frames; ++frame) {
-            textures.decodeAhead(*ahead);
-            draw(shown);
+            textures.decodeAhead(*pictures.ahead);
+            pictures.draw(shown);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     };
-    draw({drawn.get(), older.get()});
+    pictures.draw({pictures.drawn.get(), pictures.older.get()});
     // The part for pictures asked for ahead is full of pictures that were just drawn, so it is decoded but waits.
-    askAheadFor(10, {drawn.get()});
-    EXPECT_EQ(aheadReads, 1);
-    EXPECT_EQ(platform::sdlTexture(*ahead), nullptr);
-    EXPECT_NE(platform::sdlTexture(*older), nullptr);
+    askAheadFor(10, {pictures.drawn.get()});
+    EXPECT_EQ(pictures.aheadReads, 1);
+    EXPECT_EQ(platform::sdlTexture(*pictures.ahead), nullptr);
+    EXPECT_NE(platform::sdlTexture(*pictures.older), nullptr);
 
     // A second later the one that is not drawn any more gives way, and the one still drawn keeps its pixels.
-    askAheadFor(200, {drawn.get()});
-    EXPECT_EQ(aheadReads, 1) << "read again";
-    EXPECT_NE(platform::sdlTexture(*ahead), nullptr);
-    EXPECT_NE(platform::sdlTexture(*drawn), nullptr);
-    EXPECT_EQ(platform::sdlTexture(*older), nullptr);
+    askAheadFor(200, {pictures.drawn.get()});
+    EXPECT_EQ(pictures.aheadReads, 1) << "read again";
+    EXPECT_NE(platform::sdlTexture(*pictures.ahead), nullptr);
+    EXPECT_NE(platform::sdlTexture(*pictures.drawn), nullptr);
+    EXPECT_EQ(platform::sdlTexture(*pictures.older), nullptr);
 }
 
 TEST_F(Drawing, APictureDecodedAheadWithoutRoomLetsItsPixelsGoWhenNoLongerAskedFor) {
@@ -752,25 +747,20 @@ TEST_F(Drawing, APictureDecodedAheadWithoutRoomLetsItsPixelsGoWhenNoLongerAskedF
     // Room ahead for two one-pixel pictures, which the two that are drawn fill.
     platform::SdlTextures textures(window.renderer().sdl(), 4 * sizeof(Color), decoder);
     DrawnOlderAhead pictures(textures);
-    const Ref<Texture>& drawn = pictures.drawn;
-    const Ref<Texture>& older = pictures.older;
-    const Ref<Texture>& ahead = pictures.ahead;
-    std::atomic<int>& reads = pictures.aheadReads;
-    const auto draw = [&](const std::vector<Texture*>& shown) { pictures.draw(shown); };
-    draw({drawn.get(), older.get()});
-    textures.decodeAhead(*ahead);
+    pictures.draw({pictures.drawn.get(), pictures.older.get()});
+    textures.decodeAhead(*pictures.ahead);
     // Its decoded pixels would stay counted on their way for good if it kept them.
     for (int frame = 0; frame < 1000 && !textures.isSettled(); ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        draw({drawn.get(), older.get()});
+        pictures.draw({pictures.drawn.get(), pictures.older.get()});
     }
     EXPECT_TRUE(textures.isSettled());
-    EXPECT_EQ(reads, 1);
-    EXPECT_EQ(platform::sdlTexture(*ahead), nullptr);
+    EXPECT_EQ(pictures.aheadReads, 1);
+    EXPECT_EQ(platform::sdlTexture(*pictures.ahead), nullptr);
 
-    draw({ahead.get()});
-    EXPECT_NE(platform::sdlTexture(*ahead), nullptr);
-    EXPECT_EQ(reads, 2) << "drawn from pixels it let go of";
+    pictures.draw({pictures.ahead.get()});
+    EXPECT_NE(platform::sdlTexture(*pictures.ahead), nullptr);
+    EXPECT_EQ(pictures.aheadReads, 2) << "drawn from pixels it let go of";
 }
 
 TEST(Letterbox, BarsAreBlackAndTheMouseAllowsForThem) {
